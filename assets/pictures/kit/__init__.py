@@ -1,0 +1,1 @@
+"""What every picture is drawn with: the palette, the pen and the cast."""
