@@ -1,0 +1,106 @@
+"""The cast from head to toe, and what lies about in a classroom.
+
+A figure's origin is the middle of its head; standing, its soles are 190 below. A pose gives each
+arm as (elbow, hand) and each leg as (knee, foot), the picture's left one first.
+"""
+
+from . import cast
+from .palette import (BLUE, BROWN, HAIR, INK, ORANGE, PINK, PURPLE, RED, SKIN, SKY, SLATE, WHITE,
+                      YELLOW, shade, tint)
+from .pen import THIN
+
+STANDING = (((-17, 152), (-18, 180)), ((17, 152), (18, 180)))
+RUNNING = (((-26, 150), (-60, 140)), ((42, 138), (44, 176)))
+LEAPING = (((-40, 142), (-30, 172)), ((36, 146), (58, 166)))
+ARMS_UP = (((-60, 42), (-78, 0)), ((60, 42), (78, 0)))
+
+# Pictures that stand for both boys, or both girls, show a pupil whose hair is mostly covered.
+_SHIRTS = {**cast.SHIRTS, "boy": SKY, "girl": PINK}
+
+
+def hand(pen, x, y):
+    pen.oval(x, y, 11, 11, SKIN, width=4)
+
+
+def body(pen, who, arms, legs=STANDING):
+    """Everything below the neck but the hands, which close over whatever they hold."""
+    skirted = who.startswith("girl")
+    for side, (knee, foot) in zip((-1, 1), legs):
+        pen.limb((side * 15, 120), knee, foot, fill=SKIN if skirted else shade(BLUE, 0.45),
+                 thickness=13 if skirted else 19)
+        pen.oval(foot[0] + side * 6, foot[1] + 3, 18, 10, RED if skirted else BROWN, width=4)
+    for side, (elbow, wrist) in zip((-1, 1), arms):
+        pen.limb((side * 24, 58), elbow, wrist, fill=_SHIRTS[who], thickness=15)
+    pen.path("M-34 122Q-40 46 -16 40H16Q40 46 34 122Q0 130 -34 122Z", _SHIRTS[who])
+    if skirted:
+        pen.path("M-33 106H33L47 138Q0 150 -47 138Z", PURPLE)
+        pen.path("M-14 118l-5 24M14 118l5 24", width=THIN)
+    pen.path("M0 52l-8 30l8 11l8 -11Z" if who == "teacher" else "M0 52l-13 24l11 -4l2 -10l2 10l11 4Z",
+             RED, width=THIN)
+    pen.path("M0 52L-17 40L-21 58ZM0 52L17 40L21 58Z", WHITE, width=THIN)
+
+
+def figure(pen, who, mood, arms, legs=STANDING, tilt=0):
+    body(pen, who, arms, legs)
+    with pen.at(rotate=tilt):
+        if who in ("boy", "girl"):
+            _pupil(pen, who, mood)
+        else:
+            cast.head(pen, who, mood)
+    for _, wrist in arms:
+        hand(pen, *wrist)
+
+
+def _pupil(pen, who, mood):
+    hair = tint(HAIR, 0.12)
+    if who == "girl":
+        for flip in (False, True):
+            with pen.at(flip=flip):
+                pen.path("M40 -16Q78 -24 76 20Q74 34 82 42Q50 40 48 4Z", hair)
+                pen.oval(49, -12, 6, 9, RED, width=THIN)
+    cast.skull(pen)
+    pen.path("M-45 2C-54 -64 54 -64 45 2L34 -16L24 -12L16 -22L2 -15L-8 -23L-22 -13L-33 -18Z", hair)
+    cast.face(pen, mood)
+
+
+def ruler(pen, length):
+    """The teacher's weapon, gripped at the origin and pointing right."""
+    pen.box(-18, -10, length, 20, YELLOW, 3, width=4)
+    pen.path("".join(f"M{x} -9v{10 if x % 24 == 0 else 6}" for x in range(24, length - 24, 12)),
+             width=2)
+
+
+def marked_paper(pen, mark):
+    """An exam paper, 76 by 96 around the origin, with its mark in red."""
+    pen.polygon((-38, -48), (24, -48), (38, -34), (38, 48), (-38, 48), fill=WHITE, width=4)
+    pen.path("M24 -48v14h14", width=THIN)
+    pen.text(-2, -16, mark, 56 if len(mark) == 1 else 36, RED, RED, 1.5)
+    pen.path("M-20 11l38 -3", stroke=RED, width=THIN)
+    pen.path("M-26 25h50M-26 36h32", stroke=tint(SLATE), width=THIN)
+
+
+def anger(pen, x, y, size=1):
+    """The throbbing vein of the comics."""
+    for turn in range(15, 360, 90):
+        with pen.at(x, y, size, turn):
+            pen.path("M4 -14Q4 -4 14 -4", stroke=RED, width=4)
+
+
+def seeing_stars(pen, *places):
+    for x, y, radius in places:
+        with pen.at(x, y, rotate=x):
+            pen.star(0, 0, radius, YELLOW, width=THIN)
+
+
+def shout(pen, x, y, words, size, colour=ORANGE):
+    """Fat poster lettering with an ink outline and a shadow."""
+    fat = size / 22
+    pen.text(x + fat * 0.6, y + fat, words, size, INK, INK, fat + 9)
+    pen.text(x, y, words, size, INK, INK, fat + 9)
+    pen.text(x, y, words, size, colour, colour, fat)
+
+
+def cloud(pen, fill=WHITE, **style):
+    """About 190 by 100 around the origin."""
+    pen.path("M-62 44C-104 44 -104 -10 -64 -10C-66 -50 -14 -62 4 -34C26 -56 68 -40 62 -8"
+             "C104 -8 102 44 62 44Q46 54 26 46Q0 56 -22 46Q-44 54 -62 44Z", fill, **style)
