@@ -74,7 +74,7 @@ def marked_paper(pen, mark):
     """An exam paper, 76 by 96 around the origin, with its mark in red."""
     pen.polygon((-38, -48), (24, -48), (38, -34), (38, 48), (-38, 48), fill=WHITE, width=4)
     pen.path("M24 -48v14h14", width=THIN)
-    pen.text(-2, -16, mark, 56 if len(mark) == 1 else 36, RED, RED, 1.5)
+    pen.text(-2, -16, mark, 56, RED, RED, 1.5)
     pen.path("M-20 11l38 -3", stroke=RED, width=THIN)
     pen.path("M-26 25h50M-26 36h32", stroke=tint(SLATE), width=THIN)
 
@@ -94,7 +94,7 @@ def seeing_stars(pen, *places):
 
 def shout(pen, x, y, words, size, colour=ORANGE):
     """Fat poster lettering with an ink outline and a shadow."""
-    fat = size / 22
+    fat = size / 30
     pen.text(x + fat * 0.6, y + fat, words, size, INK, INK, fat + 9)
     pen.text(x, y, words, size, INK, INK, fat + 9)
     pen.text(x, y, words, size, colour, colour, fat)

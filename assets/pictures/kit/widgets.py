@@ -2,7 +2,7 @@
 
 from contextlib import contextmanager
 
-from .palette import WHITE, shade
+from .palette import INK, RED, WHITE, shade
 from .pen import LINE, THIN
 
 
@@ -20,3 +20,17 @@ def button(pen, colour, pressed, depth=8, radius=22):
                  stroke=WHITE, width=THIN + 1, opacity=0.8)
     with pen.at(pen.width / 2, top + height / 2):
         yield
+
+
+def captioned_button(pen, icon, caption, colour, pressed):
+    """A key with a two-character caption; `icon` draws about 50 across, around the origin."""
+    with button(pen, colour, pressed), pen.at(scale=pen.height / 90):
+        with pen.at(-54, 0):
+            icon(pen)
+        pen.text(30, -1, caption, 44, INK, INK, 1)
+
+
+def close_cross(pen):
+    with pen.at(pen.width / 2, pen.height / 2, pen.width / 64):
+        pen.oval(0, 0, 27, 27, RED)
+        pen.path("M-11 -11L11 11M11 -11L-11 11", stroke=WHITE, width=7)
