@@ -1,0 +1,58 @@
+"""What the big comic scenes share: arms, legs, speech balloons, water and the like."""
+
+from .palette import GREEN, INK, SKIN, WHITE, shade
+from .pen import THIN
+
+
+def arm(pen, *points, sleeve=SKIN, thickness=11, skin=SKIN):
+    """From the shoulder to a round hand at the last point."""
+    pen.limb(*points, fill=sleeve, thickness=thickness)
+    pen.oval(*points[-1], thickness * 0.72, fill=skin, width=3.5)
+
+
+def leg(pen, *points, fill=SKIN, shoe=WHITE, thickness=12, turn=0, flip=False):
+    """From the hip to a foot at the last point, toes to the right unless flipped or turned."""
+    pen.limb(*points, fill=fill, thickness=thickness)
+    with pen.at(*points[-1], thickness / 12, turn, flip):
+        pen.path("M-8 -4Q2 -7 8 -3Q19 -1 18 8H-9Z", shoe, width=4)
+
+
+def balloon(pen, x, y, lines, size, tail, colour=INK, opacity=1):
+    """A speech balloon around (x, y) that fits the lines and points at `tail`."""
+    along, across = (max(map(len, lines)) + 0.9) * size / 2, (len(lines) * 1.2 + 0.55) * size / 2
+    tip = (tail[0] - x, tail[1] - y)
+    # The outline is worked out for a tail above or below, and transposed for one at the side.
+    order = -1 if abs(tip[1]) < across else 1
+    along, across = (along, across)[::order]
+    tip = tip[::order]
+    radius, side = size * 0.5, 1 if tip[1] > 0 else -1
+    inner, edge, bend = along - radius, side * across, side * (across - radius)
+    root = max(9 - inner, min(inner - 9, tip[0] * 0.7))
+    steps = (("M", (root - 9, edge)), ("L", tip, (root + 9, edge), (inner, edge)),
+             ("Q", (along, edge), (along, bend)), ("L", (along, -bend)),
+             ("Q", (along, -edge), (inner, -edge)), ("L", (-inner, -edge)),
+             ("Q", (-along, -edge), (-along, -bend)), ("L", (-along, bend)),
+             ("Q", (-along, edge), (-inner, edge)), ("Z",))
+    outline = "".join(verb + " ".join("%.1f %.1f" % point[::order] for point in points)
+                      for verb, *points in steps)
+    with pen.at(x, y):
+        pen.path(outline, WHITE, stroke=None, opacity=opacity)
+        pen.path(outline, width=4)
+        for row, words in enumerate(lines):
+            pen.text(0, (row - (len(lines) - 1) / 2) * size * 1.2, words, size, colour)
+
+
+def wavelet(pen, x, y, crests=2, colour=WHITE):
+    pen.path(f"M{x} {y}" + "q9 9 18 0" * crests, stroke=colour, width=THIN + 0.5)
+
+
+def tuft(pen, x, y):
+    """Three blades of grass."""
+    pen.path(f"M{x - 4} {y}l-5 -10M{x} {y}v-14M{x + 4} {y}l5 -10", stroke=shade(GREEN, 0.1),
+             width=THIN)
+
+
+def bolt(pen, x, y, fill, size=1, rotate=0):
+    """A flash of lightning."""
+    with pen.at(x, y, size, rotate):
+        pen.path("M2 -24L-13 4H-2L-7 25L13 -6H2L11 -24Z", fill, width=THIN)
