@@ -1,6 +1,6 @@
-"""What the big comic scenes share: arms, legs, speech balloons, water and the like."""
+"""What the big comic scenes share: arms, legs, water and the like."""
 
-from .palette import GREEN, INK, SKIN, WHITE, shade
+from .palette import GREEN, SKIN, WHITE, shade
 from .pen import THIN
 
 
@@ -15,31 +15,6 @@ def leg(pen, *points, fill=SKIN, shoe=WHITE, thickness=12, turn=0, flip=False):
     pen.limb(*points, fill=fill, thickness=thickness)
     with pen.at(*points[-1], thickness / 12, turn, flip):
         pen.path("M-8 -4Q2 -7 8 -3Q19 -1 18 8H-9Z", shoe, width=4)
-
-
-def balloon(pen, x, y, lines, size, tail, colour=INK, opacity=1):
-    """A speech balloon around (x, y) that fits the lines and points at `tail`."""
-    along, across = (max(map(len, lines)) + 0.9) * size / 2, (len(lines) * 1.2 + 0.55) * size / 2
-    tip = (tail[0] - x, tail[1] - y)
-    # The outline is worked out for a tail above or below, and transposed for one at the side.
-    order = -1 if abs(tip[1]) < across else 1
-    along, across = (along, across)[::order]
-    tip = tip[::order]
-    radius, side = size * 0.5, 1 if tip[1] > 0 else -1
-    inner, edge, bend = along - radius, side * across, side * (across - radius)
-    root = max(9 - inner, min(inner - 9, tip[0] * 0.7))
-    steps = (("M", (root - 9, edge)), ("L", tip, (root + 9, edge), (inner, edge)),
-             ("Q", (along, edge), (along, bend)), ("L", (along, -bend)),
-             ("Q", (along, -edge), (inner, -edge)), ("L", (-inner, -edge)),
-             ("Q", (-along, -edge), (-along, -bend)), ("L", (-along, bend)),
-             ("Q", (-along, edge), (-inner, edge)), ("Z",))
-    outline = "".join(verb + " ".join("%.1f %.1f" % point[::order] for point in points)
-                      for verb, *points in steps)
-    with pen.at(x, y):
-        pen.path(outline, WHITE, stroke=None, opacity=opacity)
-        pen.path(outline, width=4)
-        for row, words in enumerate(lines):
-            pen.text(0, (row - (len(lines) - 1) / 2) * size * 1.2, words, size, colour)
 
 
 def wavelet(pen, x, y, crests=2, colour=WHITE):

@@ -8,6 +8,7 @@ from kit.catalogue import picture
 from kit.palette import (BLUE, BROWN, GREEN, GREY, HAIR, LIME, ORANGE, PINK, PURPLE, RED, SAND,
                          SKIN, SKY, SLATE, WHITE, YELLOW, mix, shade, tint)
 from kit.pen import THIN
+from kit.speech import say
 
 WATER = mix(SKY, BLUE, 0.25)
 TAN = mix(SKIN, BROWN, 0.25)
@@ -32,16 +33,16 @@ def pond(pen):
         pen.blob(*shore, fill=WATER)
         for x, y in ((-60, -70), (50, -100), (-76, -8), (-30, 112), (60, 140), (-256, -92)):
             comic.wavelet(pen, x, y)
-        for x, y in ((-250, 90), (-226, 150), (-60, 250), (60, 250), (270, -20), (274, 110), (120, -196),
-                     (-276, 36)):
+        for x, y in ((-250, 90), (-226, 150), (-60, 250), (20, 262), (270, -20), (274, 110),
+                     (120, -196), (-276, 36)):
             comic.tuft(pen, x, y)
         # The lifeguard's diving board, under his feet.
         pen.box(206, 148, 36, 22, GREY, 4, width=4)
         pen.box(108, 140, 144, 14, tint(BROWN, 0.3), 6, width=4)
         name_tag(pen, -150, -42, "校长")
         name_tag(pen, 20, 70, "班主任")
-        comic.balloon(pen, 6, -150, ["救命啊！"], 26, (-78, -136), RED)
-        comic.balloon(pen, 166, 206, ["别怕，我来救！"], 26, (180, 160))
+        say(pen, 6, -150, "救命啊！", 26, (-78, -136), RED)
+        say(pen, 166, 206, "别怕，我来救！", 26, (180, 156))
 
 
 def principal(pen):

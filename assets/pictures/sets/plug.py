@@ -11,6 +11,7 @@ from kit.catalogue import picture
 from kit.palette import (BLUE, GREEN, GREY, INK, ORANGE, PINK, PURPLE, RED, SKY, SLATE, WHITE,
                          YELLOW, mix, shade, tint)
 from kit.pen import THIN
+from kit.speech import say
 
 WATER = mix(SKY, BLUE, 0.35)
 
@@ -41,8 +42,8 @@ def pool(pen):
         pen.oval(230, 63, 21, 8, INK, stroke=None)
         for x, y, radius in ((254, 30, 4), (248, 12, 5), (256, -8, 6)):
             pen.oval(x, y, radius, stroke=WHITE, width=2)
-        comic.balloon(pen, -246, -116, ["老公！"], 24, (-184, -120), RED)
-        comic.balloon(pen, 240, -116, ["儿啊！"], 24, (176, -120), RED)
+        say(pen, -244, -119, "老公！", 24, (-180, -122), RED)
+        say(pen, 240, -119, "儿啊！", 24, (172, -122), RED)
 
 
 @contextmanager

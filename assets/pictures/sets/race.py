@@ -2,8 +2,9 @@
 
 from kit import cast, comic
 from kit.catalogue import picture
-from kit.palette import (BLUE, BROWN, GREEN, INK, LIME, ORANGE, RED, SLATE, WHITE, YELLOW, mix, tint)
+from kit.palette import BLUE, BROWN, GREEN, INK, LIME, ORANGE, RED, SLATE, WHITE, YELLOW, mix, tint
 from kit.pen import THIN
+from kit.speech import say
 
 
 @picture("paodao.png", 630, 520)
@@ -83,4 +84,5 @@ def finish_flag(pen):
 @picture("hua.png", 630, 260)
 def plea(pen):
     """A flag that is dropped behind the balloon still shows through it."""
-    comic.balloon(pen, 180, 66, ["我怎样才能", "第一个到终点？"], 32, (284, 168), opacity=0.85)
+    with pen.at(opacity=0.88):
+        say(pen, 180, 66, "我怎样才能\n第一个到终点？", 32, (284, 168))

@@ -42,7 +42,8 @@ def sleeper(pen):
         # The snore's cloud marks out where taps count.
         pen.path("M12 -136C-6 -134 -8 -158 2 -164C-10 -180 0 -198 10 -200C-2 -226 18 -246 34 -240"
                  "C46 -258 74 -254 80 -238C102 -236 104 -210 94 -200C104 -184 94 -166 80 -166"
-                 "C80 -146 62 -138 50 -144C44 -130 22 -128 12 -136Z", WHITE, stroke=BLUE, width=THIN)
+                 "C80 -146 62 -138 50 -144C44 -130 22 -128 12 -136Z",
+                 WHITE, stroke=BLUE, width=THIN)
         quilt(pen)
         for x in (-58, 58):
             pen.oval(x, -8, 13, 11, SKIN, width=4)
@@ -107,7 +108,8 @@ def flattened_by_the_clock(pen):
         with pen.at(-10, -118, 1.1, -14):
             clock_shape(pen)
             pen.path("M10 -32l-8 14l10 6l-8 14", width=2.5)
-        pen.path("M-70 -130c-26 8 -30 -22 -14 -20s-6 26 -22 6s14 -24 4 -6s-22 0 -20 -14", width=THIN)
+        pen.path("M-70 -130c-26 8 -30 -22 -14 -20s-6 26 -22 6s14 -24 4 -6s-22 0 -20 -14",
+                 width=THIN)
 
 
 @picture("dongsi.png", *BED)
