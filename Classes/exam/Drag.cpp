@@ -1,0 +1,36 @@
+#include "Classes/exam/Drag.h"
+
+#include <cmath>
+
+bool Drag::begin(Point touch, Node& node, const Rect& grabBox) {
+    remember(touch);
+    if (!firstTouchTaken) {
+        firstX = lastX;
+        firstY = lastY;
+        firstTouchTaken = true;
+    }
+    const bool hit = grabBox.contains(touch);
+    if (hit) {
+        grabbed = &node;
+    }
+    return hit;
+}
+
+bool Drag::follow(Point touch) {
+    if (grabbed == nullptr) {
+        return false;
+    }
+    grabbed->setPosition(grabbed->position() + (touch - Point{lastX, lastY}));
+    remember(grabbed->position());
+    return true;
+}
+
+bool Drag::followSideways(Point touch) {
+    return follow({touch.x, lastY});
+}
+
+void Drag::remember(Point point) {
+    const bool exact = precision == Precision::exact;
+    lastX = exact ? point.x : std::trunc(point.x);
+    lastY = exact ? point.y : std::trunc(point.y);
+}

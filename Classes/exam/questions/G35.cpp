@@ -1,0 +1,6 @@
+#include "Classes/exam/questions/G35.h"
+
+bool G35::initWithGame() {
+    initWithBase();
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "Classes/registration/AnswerScene.h"
+
+bool AnswerScene::init() {
+    add(makeSprite("bg1.png"), centre());
+    return true;
+}

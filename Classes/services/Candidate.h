@@ -1,0 +1,21 @@
+// Who sits the exam, and how many lives they have left.
+#pragma once
+
+namespace candidate {
+
+/// The saved portrait codes. The second of each sex is bought with coins.
+enum class Portrait { boy1 = 0, boy2 = 1, girl2 = 2, girl1 = 3 };
+
+inline constexpr int kFullLives = 5;
+
+/// A saved code that is none of the four reads as the first boy.
+Portrait portrait();
+void savePortrait(Portrait portrait);
+bool isGirl();
+
+int lives();
+void saveLives(int lives);
+/// Gives a candidate without lives a full set, and returns whether it had to.
+bool reviveIfDead();
+
+}  // namespace candidate
