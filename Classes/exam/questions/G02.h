@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Classes/exam/Level.h"
+#include "Classes/exam/HiddenAnswer.h"
 
-class G02 final : public Question<G02> {
+/// Question 2: one plus one. No option says 2, but the question's own number does.
+class G02 final : public Question<G02, HiddenAnswer> {
 public:
     bool initWithGame() override;
 };

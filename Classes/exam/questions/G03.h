@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Classes/exam/Level.h"
+#include "Classes/exam/HiddenAnswer.h"
 
-class G03 final : public Question<G03> {
+/// Question 8: which ward is the oddly dressed patient going to? The word is in the question.
+class G03 final : public Question<G03, HiddenAnswer> {
 public:
     bool initWithGame() override;
 };

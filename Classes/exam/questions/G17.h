@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Classes/exam/Level.h"
+#include "Classes/exam/HiddenAnswer.h"
 
-class G17 final : public Question<G17> {
+/// Question 30: "WHAT is the most precious." It ends in a full stop, so WHAT is.
+class G17 final : public Question<G17, HiddenAnswer> {
 public:
     bool initWithGame() override;
 };

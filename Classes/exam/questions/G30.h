@@ -1,8 +1,15 @@
 #pragma once
 
-#include "Classes/exam/Level.h"
+#include "Classes/exam/FourOptions.h"
 
-class G30 final : public Question<G30> {
+/// Question 17: the colour of a falling bear, with a derivation that fills the whole blackboard.
+class G30 final : public Question<G30, FourOptions> {
 public:
     bool initWithGame() override;
+
+private:
+    void layOutExplanation(const char* text) override;
+    [[nodiscard]] ColorLayer& answerDimmer() const override { return *ownAnswerMask; }
+
+    ColorLayer* ownAnswerMask = nullptr;
 };

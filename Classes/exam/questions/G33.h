@@ -1,8 +1,13 @@
 #pragma once
 
-#include "Classes/exam/Level.h"
+#include "Classes/exam/FourOptions.h"
 
-class G33 final : public Question<G33> {
+/// Question 33: name a bird from its leg. The candidate bares his own, and asks for his name.
+class G33 final : public Question<G33, FourOptions> {
 public:
     bool initWithGame() override;
+
+private:
+    void answerRight() override;
+    void ShowFinger();
 };

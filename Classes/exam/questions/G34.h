@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Classes/exam/Level.h"
+#include "Classes/exam/PickAndConfirm.h"
 
-class G34 final : public Question<G34> {
+/// Question 34: the mothers of two rivals are two characters of a famous lament.
+class G34 final : public Question<G34, PickAndConfirm> {
 public:
     bool initWithGame() override;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Classes/exam/Level.h"
+#include "Classes/exam/NumberPuzzle.h"
 
-class G41 final : public Question<G41> {
+/// Question 41: which place is the car parked in? The numbers make sense upside down.
+class G41 final : public Question<G41, NumberPuzzle> {
 public:
     bool initWithGame() override;
 };

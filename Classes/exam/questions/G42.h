@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Classes/exam/Level.h"
+#include "Classes/exam/NumberPuzzle.h"
 
-class G42 final : public Question<G42> {
+/// Question 42: a sum of ones, whose line breaks hide two elevens.
+class G42 final : public Question<G42, NumberPuzzle> {
 public:
     bool initWithGame() override;
 };

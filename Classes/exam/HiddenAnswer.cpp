@@ -1,0 +1,30 @@
+#include "Classes/exam/HiddenAnswer.h"
+
+bool HiddenAnswer::build(Content content) {
+    initWithBase();
+    addQuestion(content.question, content.questionSize)
+        .setPosition(questionOrigin() + Point{content.indent, 0});
+    addExplanation(content.explanation);
+    addPrompt(content.hint, content.targetPlace);
+    addOptions(content.options, content.column).setTag(kDecoyMenuTag);
+
+    Menu& menu = content.targetMenu == TargetMenu::own ? add(makeMenu(), 1) : decoyMenu();
+    targetItem = &menu.add(std::move(content.target), content.targetPlace);
+    targetItem->setTag(kTargetTag);
+    targetItem->setCallback(answerCallback());
+    return true;
+}
+
+void HiddenAnswer::choose(Node& sender) {
+    if (sender.tag() != kTargetTag) {
+        wrongAnswer();
+    } else if (acceptsAnswer()) {
+        decoyMenu().setEnabled(false);
+        targetItem->run(pulse());
+        delayedReveal();
+    }
+}
+
+std::unique_ptr<MenuItem> HiddenAnswer::word(std::string_view text, float size) {
+    return makeTextItem(makeText(text, size));
+}
