@@ -21,8 +21,9 @@ NARROW = {" ": 0.22, ".": 0.20, ",": 0.33}
 ASCII_CONDENSATION = 0.72
 ASCENT, DESCENT = 1.10, 0.40
 
-# "、" hugs the left of its cell, where question 2 puts its number.
-INK_CENTRED = "、"
+# Where in its cell the middle of the ink goes. "、" would hug the left, where question 2 puts its
+# number.
+INK_MOVED = {"、": 0.63}
 # The Martian script of question 3 has a letter of its own: 的 in a mirror.
 MIRRORED = {"\ue000": "的"}
 
@@ -43,8 +44,8 @@ def fit(character, advance, ink_centre):
         return advance * ASCII_CONDENSATION, ASCII_CONDENSATION, 0
     if character in MIRRORED:
         return FULL_WIDTH, -1, (FULL_WIDTH + advance) / 2
-    if character in INK_CENTRED:
-        return FULL_WIDTH, 1, FULL_WIDTH / 2 - ink_centre
+    if character in INK_MOVED:
+        return FULL_WIDTH, 1, FULL_WIDTH * INK_MOVED[character] - ink_centre
     if advance == 1:
         return FULL_WIDTH, 1, (FULL_WIDTH - advance) / 2
     return advance, 1, 0
