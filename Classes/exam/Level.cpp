@@ -78,6 +78,12 @@ void Level::isDisplay(Seconds /*elapsed*/) {
     reveal();
 }
 
+void Level::acceptTarget(Node& target, Pulse scales) {
+    childTagged<Menu>(kDecoyMenuTag)->setEnabled(false);
+    target.run(pulse(scales));
+    delayedReveal();
+}
+
 void Level::wrongAnswer() {
     if (answered == 0) {
         loseLife();

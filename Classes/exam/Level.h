@@ -61,6 +61,8 @@ protected:
     /// Calls `isDisplay` later. Asking again meanwhile changes nothing.
     void delayedReveal(Seconds delay = kPulseTime);
     virtual void isDisplay(Seconds elapsed);
+    /// The real answer was found among decoys: they go dead, it pulses, and the reveal follows.
+    void acceptTarget(Node& target, Pulse scales = {});
     /// Costs a life, unless the question is answered.
     void wrongAnswer();
     /// Costs a life without looking at `answered`.

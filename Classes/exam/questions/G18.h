@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Classes/exam/Level.h"
+#include "Classes/exam/CupGame.h"
 
-class G18 final : public Question<G18> {
+/// Question 18, the cup game's first round.
+class G18 final : public Question<G18, CupGame> {
 public:
     bool initWithGame() override;
 };

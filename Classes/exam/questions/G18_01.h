@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Classes/exam/Level.h"
+#include "Classes/exam/CupGame.h"
 
-class G18_01 final : public Question<G18_01> {
+/// Question 18, the cup game's second round: faster.
+class G18_01 final : public Question<G18_01, CupGame> {
 public:
     bool initWithGame() override;
 };

@@ -1,8 +1,13 @@
 #pragma once
 
-#include "Classes/exam/Level.h"
+#include "Classes/exam/UncoverAndTap.h"
 
-class G46 final : public Question<G46> {
+/// Question 46: the producer's age. The answer is under the tape between two options.
+class G46 final : public Question<G46, UncoverAndTap> {
 public:
+    G46();
     bool initWithGame() override;
+
+private:
+    void logTravel(Point travel) const override;
 };
