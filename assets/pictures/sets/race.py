@@ -35,9 +35,7 @@ def bib(pen, x, y, number):
     pen.text(x, y, number, 22)
 
 
-@picture("pao1.png", 150, 190)
 def straggler(pen):
-    """His size sets that of the spot in front of him where the flag may be dropped."""
     pen.path("M6 104h20M4 122h14", stroke=WHITE, width=4)
     comic.leg(pen, (62, 138), (48, 162), (24, 154), shoe=BLUE, turn=80, thickness=13)
     comic.leg(pen, (80, 138), (100, 152), (96, 176), shoe=BLUE, thickness=13)
@@ -53,7 +51,6 @@ def straggler(pen):
     cast.drop(pen, 20, 66, 0.8)
 
 
-@picture("pao2.png", 136, 164)
 def leader(pen):
     pen.path("M110 62h22M116 78h16", stroke=SLATE, width=THIN)
     comic.leg(pen, (72, 116), (92, 136), (116, 128), shoe=YELLOW, turn=-75, flip=True, thickness=11)
@@ -67,17 +64,27 @@ def leader(pen):
         cast.head(pen, "boy2", "cheerful")
 
 
-@picture("flag.png", 104, 140)
+# The straggler's size also sets that of the spot in front of him where the flag may be dropped.
+@picture("pao1.png", 134, 170, figure=straggler, scale=0.89)
+@picture("pao2.png", 118, 142, figure=leader, scale=0.86)
+def runner(pen, figure, scale):
+    with pen.at(scale=scale):
+        figure(pen)
+
+
+@picture("flag.png", 170, 160)
 def finish_flag(pen):
-    cloth = "M14 14Q36 4 56 13T99 12V76Q78 86 56 77T14 78Z"
+    """Wider than the runners: they take every touch on them, so a flag dropped on one must stick
+    out to be picked up again."""
+    cloth = "M14 14Q52 2 88 13T165 12V94Q126 104 88 95T14 96Z"
     pen.path(cloth, RED, stroke=None)
     with pen.clipped(cloth):
-        pen.path("M14 64h88v24H14Z", WHITE, stroke=None)
-        for column in range(9):
-            pen.path(f"M{14 + column * 10} {64 + column % 2 * 10}h10v10h-10Z", INK, stroke=None)
+        pen.path("M14 76h156v30H14Z", WHITE, stroke=None)
+        for column in range(13):
+            pen.path(f"M{14 + column * 12} {76 + column % 2 * 12}h12v12h-12Z", INK, stroke=None)
     pen.path(cloth, width=4)
-    pen.text(58, 39, "终点", 34, WHITE)
-    pen.box(8, 10, 9, 126, tint(BROWN, 0.3), 4, width=THIN + 0.5)
+    pen.text(92, 45, "终点", 48, WHITE)
+    pen.box(8, 10, 9, 146, tint(BROWN, 0.3), 4, width=THIN + 0.5)
     pen.oval(12.5, 10, 7, fill=YELLOW, width=THIN)
 
 
