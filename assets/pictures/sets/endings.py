@@ -98,20 +98,20 @@ for _names, _size, _icon, _caption, _colour in (
 picture("closeX.png", 64, 64)(close_cross)
 
 
-@picture("tishikuang.png", 460, 520)
+@picture("tishikuang.png", 500, 520)
 def sick_note(pen):
     """Text and button take the upper two thirds; below, the candidate's ghost hangs about."""
-    pen.box(6, 6, 448, 508, BROWN, 22)
-    pen.box(22, 22, 416, 476, WHITE, 10, width=4)
-    pen.box(160, 4, 140, 26, GREY, 8, width=4)
-    with pen.at(170, 426, 0.8, rotate=-8):
+    pen.box(6, 6, 488, 508, BROWN, 22)
+    pen.box(22, 22, 456, 476, WHITE, 10, width=4)
+    pen.box(180, 4, 140, 26, GREY, 8, width=4)
+    with pen.at(190, 426, 0.8, rotate=-8):
         for flip in (False, True):
             with pen.at(flip=flip):
                 pen.path("M38 14Q70 -24 96 -14Q98 4 84 8Q86 24 70 24Q64 40 40 34Z", tint(SKY), width=4)
         pen.path("M-43 0C-43 -58 43 -58 43 0Q46 50 74 62Q-46 92 -43 0Z", WHITE)
         cast.face(pen, "worried")
         pen.oval(0, -60, 28, 7, stroke=ORANGE, width=6)
-    with pen.at(326, 444, rotate=6):
+    with pen.at(346, 444, rotate=6):
         pen.box(-20, -44, 40, 24, radius=8)
         pen.box(-46, -30, 92, 64, tint(PINK), 10)
         with pen.at(0, 3):
