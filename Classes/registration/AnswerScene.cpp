@@ -1,6 +1,13 @@
 #include "Classes/registration/AnswerScene.h"
 
+#include "Classes/registration/Register.h"
+
 bool AnswerScene::init() {
-    add(makeSprite("bg1.png"), centre());
+    jumpTo(0);
     return true;
+}
+
+void AnswerScene::jumpTo(Seconds /*elapsed*/) {
+    background = &add(makeSprite("bg2.png"), centre());
+    add(Register::create());
 }

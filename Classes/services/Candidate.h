@@ -12,6 +12,12 @@ inline constexpr int kFullLives = 5;
 Portrait portrait();
 void savePortrait(Portrait portrait);
 bool isGirl();
+/// The picture of the candidate before the exam has done any harm.
+const char* photo();
+
+/// The coins that candidates of this one's sex have spent on registering, over all registrations.
+int score();
+void addToScore(int coins);
 
 int lives();
 void saveLives(int lives);

@@ -30,11 +30,11 @@ def form(pen):
 @picture("money.png", 140, 60)
 def coin(pen):
     """The balance is centred just right of this picture's middle, so the coin keeps to the left."""
-    with pen.at(32, 33):
+    with pen.at(40, 33):
         pen.oval(0, 0, 24, fill=YELLOW, width=4)
         pen.oval(0, 0, 17, stroke=ORANGE, width=THIN)
         pen.box(-6, -6, 12, 12, WHITE, 1, width=THIN)
-    pen.star(52, 12, 10, WHITE, points=4, inner=0.4, width=2)
+    pen.star(60, 12, 10, WHITE, points=4, inner=0.4, width=2)
 
 
 @picture("anjian1.png", 260, 116, pressed=False)
