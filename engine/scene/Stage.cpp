@@ -33,6 +33,7 @@ void Stage::clear() {
     }
     scene_.reset();
     next_ = {};
+    overlay_.removeAllChildren();
     retired_.clear();
 }
 
@@ -63,12 +64,14 @@ void Stage::step() {
 void Stage::runTasks() {
     Agenda agenda;
     timers_.gatherInto(agenda);
+    const auto gather = [&agenda](Node& node) {
+        node.actions_.gatherInto(agenda);
+        node.timers_.gatherInto(agenda);
+    };
     if (scene_) {
-        scene_->walk([&agenda](Node& node) {
-            node.actions_.gatherInto(agenda);
-            node.timers_.gatherInto(agenda);
-        });
+        scene_->walk(gather);
     }
+    overlay_.walk(gather);
     for (const auto& task : agenda) {
         task->step();
     }
@@ -111,6 +114,11 @@ void Stage::removeAllTouchListeners() {
 
 void Stage::draw(Canvas& canvas) {
     frameRequested_ = false;
+    drawScenes(canvas);
+    overlay_.draw(canvas, {}, kWhite);
+}
+
+void Stage::drawScenes(Canvas& canvas) const {
     if (!scene_) {
         return;
     }

@@ -21,7 +21,7 @@ struct View {
 /// Runs one scene at a time: passes time and touches to it, draws it, and replaces it.
 class Stage {
 public:
-    Stage() = default;
+    Stage() { overlay_.enterStage(); }
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
     ~Stage();
@@ -45,6 +45,8 @@ public:
     void show(ScenePtr scene, const Transition& transition = {});
     [[nodiscard]] Scene* scene() const { return scene_.get(); }
     [[nodiscard]] bool isInTransition() const { return next_.stepsDone > 0; }
+    /// What is added here is drawn over every scene, and outlasts them. It takes no touches.
+    Node& overlay() { return overlay_; }
     /// Takes the running scene off the stage and frees every node.
     void clear();
 
@@ -92,11 +94,13 @@ private:
     void retire(std::unique_ptr<Node> node) { retired_.push_back(std::move(node)); }
     void runTasks();
     void replaceSceneIfDue();
+    void drawScenes(Canvas& canvas) const;
 
     std::optional<View> view_;
     Size designSize_;
     ScenePtr scene_;
     Replacement next_;
+    Node overlay_;
     std::vector<std::unique_ptr<Node>> retired_;
     Timers timers_;
     TouchDispatcher touch_;
