@@ -23,7 +23,7 @@ ASCENT, DESCENT = 1.10, 0.40
 
 # Where in its cell the middle of the ink goes. "、" would hug the left, where question 2 puts its
 # number.
-INK_MOVED = {"、": 0.63}
+INK_MOVED = {"、": 0.575}
 # The Martian script of question 3 has a letter of its own: 的 in a mirror.
 MIRRORED = {"\ue000": "的"}
 
