@@ -19,9 +19,7 @@ void HiddenAnswer::choose(Node& sender) {
     if (sender.tag() != kTargetTag) {
         wrongAnswer();
     } else if (acceptsAnswer()) {
-        decoyMenu().setEnabled(false);
-        targetItem->run(pulse());
-        delayedReveal();
+        acceptTarget(sender);
     }
 }
 

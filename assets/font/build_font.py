@@ -21,6 +21,10 @@ NARROW = {" ": 0.22, ".": 0.20, ",": 0.33}
 ASCII_CONDENSATION = 0.72
 ASCENT, DESCENT = 1.10, 0.40
 
+# The verses of question 16 are set 0.89 em apart, so ideographs are flattened until they clear.
+IDEOGRAPH_HEIGHT = 0.92
+IDEOGRAPH_MIDDLE = 0.36
+
 # Where in its cell the middle of the ink goes. "、" would hug the left, where question 2 puts its
 # number.
 INK_MOVED = {"、": 0.575}
@@ -51,6 +55,13 @@ def fit(character, advance, ink_centre):
     return advance, 1, 0
 
 
+def flatten(character):
+    """The vertical stretch and shift of the ink."""
+    if "\u3400" <= MIRRORED.get(character, character) <= "\u9fff":
+        return IDEOGRAPH_HEIGHT, IDEOGRAPH_MIDDLE * (1 - IDEOGRAPH_HEIGHT)
+    return 1, 0
+
+
 def cut_down(font, characters):
     wanted = {ord(MIRRORED.get(character, character)) for character in characters}
     missing = wanted - font.getBestCmap().keys()
@@ -77,7 +88,8 @@ def refit(font, characters):
         outline.replay(bounds)
         left, _, right, _ = bounds.bounds or (0, 0, 0, 0)
         advance, stretch, shift = fit(character, source.width / em, (left + right) / 2 / em)
-        outline.replay(TransformPen(pen, (stretch, 0, 0, 1, shift * em, 0)))
+        height, lift = flatten(character)
+        outline.replay(TransformPen(pen, (stretch, 0, 0, height, shift * em, lift * em)))
         name = names[ord(character)] = f"u{ord(character):04X}"
         glyphs[name] = pen.glyph()
         glyphs[name].recalcBounds(None)

@@ -64,14 +64,34 @@ private:
     std::string_view wanted;
 };
 
+/// What is drawn with the middle of its ink less than `reach` from the height `y`, from the left.
+std::vector<Mark> marksAround(float y, float reach, std::string_view picture = "") {
+    InkCanvas canvas(picture);
+    stage().draw(canvas);
+    std::erase_if(canvas.marks,
+                  [=](const Mark& mark) { return std::abs(mark.ink.centre().y - y) >= reach; });
+    std::ranges::sort(canvas.marks, {}, [](const Mark& mark) { return mark.ink.centre().x; });
+    return canvas.marks;
+}
+
+void expectNoneToTouch(const std::vector<Mark>& marks) {
+    for (auto one = marks.begin(); one != marks.end(); ++one) {
+        // Boxes may graze where the ink does not: the bar of a T reaches over the foot of an A.
+        const Rect core = Rect::around(one->ink.centre(), {one->ink.width - 0.3f, one->ink.height});
+        for (auto other = one + 1; other != marks.end(); ++other) {
+            EXPECT_FALSE(core.intersects(other->ink))
+                << one->name << ' ' << one->ink << " touches " << other->name << ' ' << other->ink;
+        }
+    }
+}
+
 struct Gap {
-    const char* name;
     const char* screen;
-    /// A text, or a picture's file.
-    std::string_view target;
-    /// The height of the target's line, and how it reads from the left, without blanks.
+    /// The height of the target's line, and how that begins, without its blanks.
     float lineY;
     const char* reading;
+    /// The target, if it is a picture.
+    const char* picture = "";
     /// A drag that comes first.
     Point from{};
     Point to{};
@@ -86,41 +106,46 @@ TEST_P(TargetInText, ReadsAsPartOfItsLineAndTouchesNoOtherCharacter) {
     if (gap.from != gap.to) {
         game.drag(gap.from, gap.to);
     }
-    InkCanvas canvas(gap.target);
-    stage().draw(canvas);
 
-    const auto isOnLine = [&gap](const Mark& mark) {
-        return std::abs(mark.ink.centre().y - gap.lineY) < 32;
-    };
-    std::vector<Mark> line;
-    std::ranges::copy_if(canvas.marks, std::back_inserter(line), isOnLine);
-    std::ranges::sort(line, {}, [](const Mark& mark) { return mark.ink.centre().x; });
     std::string reading;
-    for (const Mark& mark : line) {
+    for (const Mark& mark : marksAround(gap.lineY, 28, gap.picture)) {
         reading += mark.name;
     }
     EXPECT_THAT(reading, testing::StartsWith(gap.reading));
-
-    const auto isTarget = [&](const Mark& mark) {
-        return isOnLine(mark) && gap.target.find(mark.name) != std::string_view::npos;
-    };
-    for (const Mark& piece : canvas.marks) {
-        for (const Mark& other : canvas.marks) {
-            EXPECT_FALSE(isTarget(piece) && !isTarget(other) && piece.ink.intersects(other.ink))
-                << piece.name << ' ' << piece.ink << " touches " << other.name << ' ' << other.ink;
-        }
-    }
+    expectNoneToTouch(marksAround(gap.lineY, 75, gap.picture));
 }
 
-INSTANTIATE_TEST_SUITE_P(Font, TargetInText,
-                         testing::Values(Gap{"G02", "G02", "2", 944, "2、1+1=?"},
-                                         Gap{"G03", "G03", "精神", 809, "『精神』奕奕"},
-                                         Gap{"G16", "G16", "过关", 956,
-                                             "16.选择正确的答案就过关？"},
-                                         Gap{"G17", "G17", "WHAT", 956, "30.WHATisthe最珍贵的."}),
-                         [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Font, TargetInText,
+    testing::Values(Gap{"G02", 944, "2、1+1=?"}, Gap{"G03", 809, "『精神』奕奕"},
+                    Gap{"G05", 856, "纸写着“过关”,", "", {260, 852}, {440, 500}},
+                    Gap{"G08", 956, "12.四个相同颜色的black.png相连", "black.png"},
+                    Gap{"G16", 956, "16.选择正确的答案就过关？"},
+                    Gap{"G17", 956, "30.WHATisthe最珍贵的."},
+                    Gap{"G19", 956, "19dian1.png请找出", "dian1.png"}, Gap{"G28", 956, "28.54/9=?"},
+                    Gap{"G28", 956, "28.45/9=?", "", {195, 956}, {140, 956}},
+                    Gap{"G45", 956, "45.我怎样"}),
+    [](const auto& row) {
+        return row.param.screen + std::string(row.param.from == row.param.to ? "" : "Dragged");
+    });
 
-TEST(Font, FitsOnlyTheThirdVerseOfQuestion16OnOneLine) {
+TEST(Font, LeavesRoomForTheCoverOfQuestion20BetweenItsQuotationMarks) {
+    Game game;
+    game.openQuestion("G05");
+    std::vector<Mark> marks = marksAround(856, 75, "zhe.png");
+    // The cover's own caption lies on it; the same words in the question are further right.
+    std::erase_if(marks, [](const Mark& mark) {
+        return (mark.name == "拿" || mark.name == "开") && mark.ink.x < 320;
+    });
+    expectNoneToTouch(marks);
+    const auto placeOf = [&marks](const char* name) {
+        return std::ranges::find(marks, name, &Mark::name) - marks.begin();
+    };
+    EXPECT_LT(placeOf("“"), placeOf("zhe.png"));
+    EXPECT_LT(placeOf("zhe.png"), placeOf("”"));
+}
+
+TEST(Font, SetsTheVersesOfQuestion16ClearOfEachOtherAndTheThirdOnOneLine) {
     Game game;
     game.openQuestion("G16");
     std::vector<std::size_t> lineCounts;
@@ -133,6 +158,7 @@ TEST(Font, FitsOnlyTheThirdVerseOfQuestion16OnOneLine) {
                 EXPECT_LT(screenBoxOf(character).right(), screenBoxOf(*button).right());
             });
         lineCounts.push_back(heights.size());
+        expectNoneToTouch(marksAround(centreOf(*button).y, 60));
     }
     EXPECT_THAT(lineCounts, testing::ElementsAre(2, 2, 1, 2));
 }
