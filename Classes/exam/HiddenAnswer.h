@@ -29,7 +29,6 @@ protected:
 
     /// A target that looks like the text around it.
     static std::unique_ptr<MenuItem> word(std::string_view text, float size = 36);
-    [[nodiscard]] Menu& decoyMenu() const { return *childTagged<Menu>(kDecoyMenuTag); }
 
     MenuItem* targetItem = nullptr;
 };

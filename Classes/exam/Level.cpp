@@ -79,7 +79,7 @@ void Level::isDisplay(Seconds /*elapsed*/) {
 }
 
 void Level::acceptTarget(Node& target, Pulse scales) {
-    childTagged<Menu>(kDecoyMenuTag)->setEnabled(false);
+    decoyMenu().setEnabled(false);
     target.run(pulse(scales));
     delayedReveal();
 }

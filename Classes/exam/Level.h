@@ -44,6 +44,7 @@ protected:
     Menu& addOptions(const Options& captions, const OptionColumn& column);
     /// Puts the caption on one option button.
     virtual void captionOption(MenuItem& option, const char* caption, const OptionColumn& column);
+    [[nodiscard]] Menu& decoyMenu() const { return *childTagged<Menu>(kDecoyMenuTag); }
     /// A plain white page over the exam paper.
     void addWhitePage();
     /// `isCorrenct`, for a menu item.

@@ -12,8 +12,8 @@ from kit.speech import say
 @picture("black.png", 56, 56, colour=INK, gleam=GREY)
 @picture("white.png", 56, 56, colour=WHITE, gleam=tint(GREY, 0.3))
 def stone(pen, colour, gleam):
-    pen.oval(28, 28, 25, 25, colour, width=4)
-    pen.path("M13 25Q15 15 25 13", stroke=gleam, width=4)
+    pen.oval(28, 28, 24, 24, colour, width=4)
+    pen.path("M14 25Q16 16 25 14", stroke=gleam, width=4)
 
 
 @picture("hengxian.png", 440, 44)
@@ -42,7 +42,7 @@ def four_in_a_row(pen):
         for step in (1, 2, 3):
             pen.line((-220 + 110 * step, -196), (-220 + 110 * step, 184), width=THIN)
             pen.line((-220, -196 + 95 * step), (220, -196 + 95 * step), width=THIN)
-        for side, who, mood, stones in ((-1, "boy1", "worried", ()),
+        for side, who, mood, stones in ((-1, "boy2", "worried", ()),
                                         (1, "girl2", "cheerful", ((-18, -4), (18, -4), (0, -12)))):
             with pen.at(side * 215, 340):
                 cast.bust(pen, who, mood)

@@ -7,8 +7,8 @@ from kit.pen import THIN
 
 @picture("zhe.png", 96, 58)
 def sticky_note(pen):
-    pen.path("M2 3L94 2V45L83 56L2 55Z", tint(YELLOW, 0.15), width=THIN)
-    pen.path("M94 45Q88 48 84 46Q85 51 83 56Z", WHITE, width=2.5)
+    pen.path("M2 3L94 2V48L86 56L2 55Z", tint(YELLOW, 0.15), width=THIN)
+    pen.path("M94 48Q90 50 87 49Q88 53 86 56Z", WHITE, width=2.5)
 
 
 @picture("bao.png", 506, 49)

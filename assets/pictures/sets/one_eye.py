@@ -25,7 +25,7 @@ def _boy(pen):
         pen.path("M6 -16v10M14 -13v9", width=THIN)
     pen.oval(0, 0, 21, 21, WHITE, stroke=GREY, width=THIN, dash="6 7")
     pen.oval(80, 0, 21, 21, WHITE, width=4)
-    pen.dot(80, 1, 3.5, INK)  # as small as the full stop that will be its twin
+    pen.dot(80, 2, 2.8, INK)  # as small as the full stop that will be its twin
     pen.path("M64 -35Q84 -34 100 -24", width=5)
     for x in (-14, 96):
         pen.dot(x, 54, 13, PINK, opacity=0.7)
