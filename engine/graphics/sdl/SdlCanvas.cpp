@@ -148,8 +148,11 @@ const SdlCanvas::GlyphImage& SdlCanvas::imageOf(const Font& font, char32_t chara
 }
 
 SdlCanvas::Texture SdlCanvas::upload(SDL_Surface& surface) {
-    Texture texture(SDL_CreateTextureFromSurface(&renderer_, &surface));
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // The software renderer is quick only with the screen's own order of channels.
+    const bool isOpaque = surface.format->Amask == 0 && surface.format->palette == nullptr;
+    const Surface pixels(SDL_ConvertSurfaceFormat(
+        &surface, isOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, 0));
+    Texture texture(SDL_CreateTextureFromSurface(&renderer_, pixels.get()));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }
@@ -167,6 +170,10 @@ void SdlCanvas::copy(SDL_Texture& texture, const SDL_Rect* part, Size size,
     constexpr float kNudge = 0.01f;
     const SDL_FRect target{centre.x - width / 2 + kNudge, centre.y - height / 2 + kNudge,
                            width + kNudge, height + kNudge};
+    Uint32 format = 0;
+    SDL_QueryTexture(&texture, &format, nullptr, nullptr, nullptr);
+    const bool isOpaque = format == SDL_PIXELFORMAT_RGB888 && tint.opacity == SDL_ALPHA_OPAQUE;
+    SDL_SetTextureBlendMode(&texture, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(&texture, tint.red, tint.green, tint.blue);
     SDL_SetTextureAlphaMod(&texture, tint.opacity);
     SDL_RenderCopyExF(&renderer_, &texture, part, &target, toScreen.degrees, nullptr,
