@@ -15,7 +15,8 @@ constexpr float kWidestText = 540;
 constexpr Size kPadding{30, 18};
 constexpr int kCornerRadius = 22;
 constexpr Color kPlateColor{40, 36, 34, 230};
-constexpr float kHeightOnScreen = 150;
+/// Clear of the lives and the coins, which a toast may be about.
+constexpr float kHeightOnScreen = 260;
 constexpr Seconds kReadingTime = 3;
 constexpr Seconds kFadingTime = 0.4f;
 

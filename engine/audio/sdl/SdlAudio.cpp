@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
-/// 23 ms, which is short enough for an effect to belong to its tap.
-constexpr int kBufferFrames = 1024;
+/// 46 ms: an effect still belongs to its tap, and a still screen rarely wakes the processor.
+constexpr int kBufferFrames = 2048;
 constexpr int kEffectsAtOnce = 32;
 
 void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
