@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/Routes.h"
 #include "Classes/services/GameConfig.h"
 #include "Classes/services/Keys.h"
 #include "Classes/services/PlatformUtil.h"
@@ -49,15 +48,28 @@ void Game::finishLoading() {
 
 void Game::openQuestion(std::string_view name) {
     finishLoading();
-    // A global class's symbol is the length of its name, and then the name.
-    const std::string symbol = std::to_string(name.size()) + std::string(name);
     for (const routes::ExamScreen& screen : routes::exam()) {
-        if (screen.type.name() == symbol) {
+        if (nameOf(screen) == name) {
             show(screen.create());
             return;
         }
     }
     FAIL() << "the exam has no screen " << name;
+}
+
+std::string Game::nameOf(const routes::ExamScreen& screen) {
+    // A global class's symbol is the length of its name, and then the name.
+    const std::string symbol = screen.type.name();
+    return symbol.substr(symbol.find_first_not_of("0123456789"));
+}
+
+bool Game::tapIfShown(std::string_view textOrPicture) {
+    const Node* target = text(textOrPicture);
+    target = target != nullptr ? target : sprite(textOrPicture);
+    if (target != nullptr) {
+        tap(centreOf(*target));
+    }
+    return target != nullptr;
 }
 
 void Game::save(std::string_view key, const engine::StoredValue& value) {

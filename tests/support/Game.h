@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Classes/AppDelegate.h"
+#include "Classes/Routes.h"
 #include "tests/support/Rig.h"
 
 struct Launch {
@@ -39,6 +40,10 @@ public:
     }
     /// Goes straight to a screen of the exam by its class name.
     void openQuestion(std::string_view name);
+    static std::string nameOf(const routes::ExamScreen& screen);
+
+    /// Taps the topmost such text or picture, and says whether there was one.
+    bool tapIfShown(std::string_view textOrPicture);
 
     /// Changes the save under the running game.
     void save(std::string_view key, const engine::StoredValue& value);

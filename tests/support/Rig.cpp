@@ -9,17 +9,6 @@
 
 namespace {
 
-template <class Kind>
-std::vector<Kind*> shown() {
-    std::vector<Kind*> found;
-    stage().scene()->walk([&found](Node& node) {
-        if (auto* match = dynamic_cast<Kind*>(&node); match != nullptr && match->isShown()) {
-            found.push_back(match);
-        }
-    });
-    return found;
-}
-
 /// The labels that start a text.
 std::vector<Label*> shownTexts() {
     auto labels = shown<Label>();

@@ -84,6 +84,18 @@ private:
     std::optional<engine::Runtime> runtime;
 };
 
+/// The nodes of one kind that the screen shows, in drawing order.
+template <class Kind>
+std::vector<Kind*> shown() {
+    std::vector<Kind*> found;
+    stage().scene()->walk([&found](Node& node) {
+        if (auto* match = dynamic_cast<Kind*>(&node); match != nullptr && match->isShown()) {
+            found.push_back(match);
+        }
+    });
+    return found;
+}
+
 /// Where a node's middle is on the screen.
 Point centreOf(const Node& node);
 /// The upright box around a node on the screen.
