@@ -6,7 +6,7 @@
 
 /// One round of question 18: a cup drops over a coin, the four cups are shuffled, and the player
 /// has one tap to find the coin.
-class CupGame : public Level {
+class CupGame : public TouchOnly {
 protected:
     struct Round {
         /// How long two cups take to change places.

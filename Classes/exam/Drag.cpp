@@ -2,6 +2,15 @@
 
 #include <cmath>
 
+bool Travel::exceeds(Point limit) const {
+    return std::abs(x) > limit.x || std::abs(y) > limit.y;
+}
+
+void Travel::log() const {
+    logDebug("x--->%f", x);
+    logDebug("y--->%f", y);
+}
+
 bool Drag::begin(Point touch, Node& node, const Rect& grabBox) {
     remember(touch);
     if (!firstTouchTaken) {

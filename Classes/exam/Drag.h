@@ -2,6 +2,16 @@
 
 #include "Classes/Prelude.h"
 
+/// How far a finger has come, along each axis.
+struct Travel {
+    float x;
+    float y;
+
+    /// Whether it is beyond the limit on either axis, in either direction.
+    [[nodiscard]] bool exceeds(Point limit) const;
+    void log() const;
+};
+
 /// Carries a node along with the finger. The first move keeps the place where the node was taken;
 /// from the second on, its centre is under the finger. When to let go is each question's choice.
 class Drag {
@@ -21,7 +31,9 @@ public:
 
     [[nodiscard]] Node* grabbedNode() const { return grabbed; }
     /// How far the finger is from the question's very first touch, wherever that was.
-    [[nodiscard]] Point fromFirstTouch(Point touch) const { return touch - Point{firstX, firstY}; }
+    [[nodiscard]] Travel fromFirstTouch(Point touch) const {
+        return {touch.x - firstX, touch.y - firstY};
+    }
 
 private:
     void remember(Point point);

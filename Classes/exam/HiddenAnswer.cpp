@@ -9,9 +9,7 @@ bool HiddenAnswer::build(Content content) {
     addOptions(content.options, content.column).setTag(kDecoyMenuTag);
 
     Menu& menu = content.targetMenu == TargetMenu::own ? add(makeMenu(), 1) : decoyMenu();
-    targetItem = &menu.add(std::move(content.target), content.targetPlace);
-    targetItem->setTag(kTargetTag);
-    targetItem->setCallback(answerCallback());
+    targetItem = &addChoice(menu, std::move(content.target), kTargetTag, content.targetPlace);
     return true;
 }
 

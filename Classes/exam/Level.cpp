@@ -48,6 +48,12 @@ void Level::addWhitePage() {
     add(makeColorLayer(kWhite));
 }
 
+MenuItem& Level::addChoice(Menu& menu, std::unique_ptr<MenuItem> item, int tag, Point place) {
+    item->setTag(tag);
+    item->setCallback(answerCallback());
+    return menu.add(std::move(item), place);
+}
+
 MenuItem::Callback Level::answerCallback() {
     return [this](Node& sender) { isCorrenct(sender); };
 }
@@ -70,8 +76,8 @@ void Level::revealIfAccepted() {
     }
 }
 
-void Level::delayedReveal(Seconds delay) {
-    timers().once("isDisplay", delay, [this](Seconds elapsed) { isDisplay(elapsed); });
+void Level::delayedReveal() {
+    timers().once("isDisplay", kPulseTime, [this](Seconds elapsed) { isDisplay(elapsed); });
 }
 
 void Level::isDisplay(Seconds /*elapsed*/) {

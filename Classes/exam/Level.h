@@ -47,6 +47,8 @@ protected:
     [[nodiscard]] Menu& decoyMenu() const { return *childTagged<Menu>(kDecoyMenuTag); }
     /// A plain white page over the exam paper.
     void addWhitePage();
+    /// Puts an item into `menu`, bound to `isCorrenct`.
+    MenuItem& addChoice(Menu& menu, std::unique_ptr<MenuItem> item, int tag, Point place);
     /// `isCorrenct`, for a menu item.
     MenuItem::Callback answerCallback();
 
@@ -59,8 +61,8 @@ protected:
     /// Shows the answer panel, whatever the state.
     void reveal();
     void revealIfAccepted();
-    /// Calls `isDisplay` later. Asking again meanwhile changes nothing.
-    void delayedReveal(Seconds delay = kPulseTime);
+    /// Calls `isDisplay` when a pulse begun now has ended. Asking again meanwhile changes nothing.
+    void delayedReveal();
     virtual void isDisplay(Seconds elapsed);
     /// The real answer was found among decoys: they go dead, it pulses, and the reveal follows.
     void acceptTarget(Node& target, Pulse scales = {});
@@ -75,6 +77,12 @@ protected:
     /// How often the answer has been revealed.
     int answered = 0;
     std::array<MenuItem*, 4> optionItems{};
+};
+
+/// A question without buttons of its own: it is answered on the page, and only OK means anything.
+class TouchOnly : public Level {
+private:
+    void choose(Node& /*sender*/) final {}
 };
 
 /// Makes a design into a screen of the exam: `class G10 : public Question<G10, FourOptions>`.

@@ -2,8 +2,9 @@
 
 #include <iostream>
 
-bool NumberPuzzle::buildPuzzle(const Puzzle& puzzle) {
-    build({
+bool NumberPuzzle::buildPuzzle(const Puzzle& content) {
+    puzzle = content;
+    return build({
         .question = puzzle.question,
         .answer = puzzle.answer,
         .slotPicture = "fang.png",
@@ -15,13 +16,12 @@ bool NumberPuzzle::buildPuzzle(const Puzzle& puzzle) {
         .explanation = puzzle.explanation,
         .hint = puzzle.hint,
     });
-    add(makeSprite(puzzle.picture), puzzle.picturePlace, 1).setColor(puzzle.tint);
-    return true;
 }
 
 void NumberPuzzle::layOutQuestion(const char* text) {
     addWhitePage();
     addQuestion(text);
+    add(makeSprite(puzzle.picture), puzzle.picturePlace, 1).setColor(puzzle.tint);
 }
 
 std::unique_ptr<MenuItem> NumberPuzzle::makeControl(const char* caption) const {

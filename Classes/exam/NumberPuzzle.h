@@ -16,10 +16,12 @@ protected:
         const char* hint;
     };
 
-    bool buildPuzzle(const Puzzle& puzzle);
+    bool buildPuzzle(const Puzzle& content);
 
 private:
     void layOutQuestion(const char* text) override;
     [[nodiscard]] std::unique_ptr<MenuItem> makeControl(const char* caption) const override;
     void onPicked(const std::string& text) override;
+
+    Puzzle puzzle{};
 };

@@ -29,15 +29,9 @@ bool PickAndConfirm::build(const Content& content) {
     }
     addPrompt(content.hint, menu.childTagged(content.hintTag)->position());
 
-    addControl(menu, "撤销", undoTag(), {w / 2 + 150, content.controlsY});
-    addControl(menu, "确定", confirmTag(), {w / 2 - 150, content.controlsY});
+    addChoice(menu, makeControl("撤销"), undoTag(), {w / 2 + 150, content.controlsY});
+    addChoice(menu, makeControl("确定"), confirmTag(), {w / 2 - 150, content.controlsY});
     return true;
-}
-
-void PickAndConfirm::addControl(Menu& menu, const char* caption, int tag, Point place) {
-    MenuItem& control = menu.add(makeControl(caption), place);
-    control.setTag(tag);
-    control.setCallback(answerCallback());
 }
 
 std::unique_ptr<MenuItem> PickAndConfirm::makeControl(const char* caption) const {
@@ -56,7 +50,7 @@ void PickAndConfirm::choose(Node& sender) {
         undo();
     } else if (sender.tag() == confirmTag()) {
         confirm();
-    } else {
+    } else if (sender.tag() >= 1 && sender.tag() < undoTag()) {
         pick(pickTexts[static_cast<std::size_t>(sender.tag() - 1)]);
     }
 }

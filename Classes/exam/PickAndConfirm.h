@@ -54,7 +54,6 @@ protected:
     std::size_t pickCount = 0;
 
 private:
-    void addControl(Menu& menu, const char* caption, int tag, Point place);
     [[nodiscard]] int undoTag() const { return static_cast<int>(pickButtons.size()) + 1; }
     [[nodiscard]] int confirmTag() const { return undoTag() + 1; }
 

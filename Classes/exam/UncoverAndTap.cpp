@@ -1,13 +1,10 @@
 #include "Classes/exam/UncoverAndTap.h"
 
-#include <cmath>
-
 #include "Classes/ui/Boxes.h"
 
 void UncoverAndTap::addCoveredTarget(Menu& menu, const char* text, int tag, Point place,
                                      std::unique_ptr<Sprite> picture) {
-    targetItem = &menu.add(makeTextItem(makeText(text, 36), answerCallback()), place);
-    targetItem->setTag(tag);
+    targetItem = &addChoice(menu, makeTextItem(makeText(text, 36)), tag, place);
     targetItem->setVisible(false);
     cover = &add(std::move(picture), place, 2);
     listenToTouches(Swallow::yes);
@@ -22,10 +19,9 @@ void UncoverAndTap::touchMoved(Point location) {
     if (!drag.follow(location)) {
         return;
     }
-    const Point travel = drag.fromFirstTouch(location);
+    const Travel travel = drag.fromFirstTouch(location);
     logTravel(travel);
-    if (std::abs(travel.x) > rules.uncoverDistance.x ||
-        std::abs(travel.y) > rules.uncoverDistance.y) {
+    if (travel.exceeds(rules.uncoverDistance)) {
         targetItem->setVisible(true);
     }
 }
@@ -40,9 +36,4 @@ void UncoverAndTap::choose(Node& sender) {
     } else if (acceptsTarget()) {
         acceptTarget(sender, rules.targetPulse);
     }
-}
-
-void UncoverAndTap::logTravel(Point travel) const {
-    logDebug("x--->%f", travel.x);
-    logDebug("y--->%f", travel.y);
 }

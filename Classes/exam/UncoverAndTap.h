@@ -27,7 +27,7 @@ protected:
     void choose(Node& sender) override;
 
     [[nodiscard]] virtual bool acceptsTarget() const { return acceptsAnswer(); }
-    virtual void logTravel(Point travel) const;
+    virtual void logTravel(Travel travel) const { travel.log(); }
 
 private:
     Rules rules;

@@ -2,6 +2,7 @@
 
 #include "Classes/exam/questions/G01.h"
 #include "Classes/exam/questions/G10.h"
+#include "Classes/scenes/GameOver.h"
 #include "tests/support/Game.h"
 
 namespace {
@@ -74,6 +75,21 @@ TEST(Lives, TheLastOneEndsTheExamAndNothingElseCanBeTapped) {
 
     game.open<G01>();
     EXPECT_EQ(game.lives(), 5);
+}
+
+TEST(Lives, ASecondBlunderAfterTheLastOneIsIgnoredAndTheQuestionCanBeRetaken) {
+    Game game;
+    game.save("hp", 1);
+    game.openQuestion("G44");
+    const Point muteKey = centreOf(*game.sprite("sound_off.png"));
+    game.sprite("next.png")->setPosition(muteKey);  // two decoys under one finger
+    game.tap(muteKey);
+    ASSERT_EQ(game.screen(), "GameOver");
+    EXPECT_EQ(game.lives(), 0);
+
+    GameOver::getThis()->Restart();
+    game.step();
+    EXPECT_EQ(game.screen(), "G44");
 }
 
 TEST(Lives, ThePortraitShowsWhoSitsTheExamAndHowTheyFare) {

@@ -1,17 +1,12 @@
 // The questions that are solved by dragging a piece of the page itself somewhere else.
 #include <gmock/gmock.h>
 
-#include <cmath>
-
 #include "tests/support/Game.h"
+#include "tests/support/Matchers.h"
 
 namespace {
 
 constexpr Point kBarePaper{30, 300};
-
-MATCHER_P(IsAt, place, "") {
-    return std::abs(arg.x - place.x) < 1 && std::abs(arg.y - place.y) < 1;
-}
 
 class FourInARow : public testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "tests/support/Game.h"
+#include "tests/support/Matchers.h"
 
 namespace {
 
@@ -26,10 +27,6 @@ protected:
 };
 
 const auto kBothWidths = testing::Values(kPhoneWidth, kTabletWidth);
-
-MATCHER_P(IsAt, place, "") {
-    return std::abs(arg.x - place.x) < 1 && std::abs(arg.y - place.y) < 1;
-}
 
 class BrickThrow : public ComicScene {
 protected:
@@ -209,6 +206,19 @@ TEST_P(RisingBalls, AWhiteBallCostsALifeIfTappedAndAPointIfNot) {
     EXPECT_FALSE(game.showsAnswerPanel());
     tapScore(1);
     EXPECT_TRUE(game.showsAnswerPanel());
+}
+
+TEST_P(RisingBalls, ATapOnTwoBallsTakesOnlyTheOlder) {
+    Sprite& older = awaitBlack();
+    game.wait(0.8s);
+    const char* kind = game.showsPicture("white.png") ? "white.png" : "black.png";
+    Sprite* younger = game.sprite(kind);
+    const Point both = centreOf(*younger);
+    older.setPosition(both);
+    game.tap(both);
+    EXPECT_THAT(game.sprites(kind), testing::ElementsAre(younger));
+    EXPECT_EQ(game.sprites("black.png").size() + game.sprites("white.png").size(), 1U);
+    EXPECT_EQ(game.lives(), 5);
 }
 
 TEST_P(RisingBalls, TheTenthPointStopsTheBallsAndMakesThemHarmless) {

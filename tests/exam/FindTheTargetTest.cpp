@@ -38,6 +38,16 @@ TEST(SmallestDot, BoxesAreTwiceTheUnscaledPicture) {
     EXPECT_TRUE(game.showsAnswerPanel());
 }
 
+TEST(SmallestDot, ADecoyTakesATapThatBothBoxesHold) {
+    Game game;
+    game.openQuestion("G19");
+    game.sprite("dian3.png")->setPosition(kSmallestDot);
+    game.tap(kSmallestDot);
+    game.wait(1s);
+    EXPECT_EQ(game.lives(), 4);
+    EXPECT_FALSE(game.showsAnswerPanel());
+}
+
 TEST(SmallestDot, OnceFoundTheOtherDotsAreHarmless) {
     Game game;
     game.openQuestion("G19");

@@ -22,6 +22,7 @@ class UncoverAndTap : public testing::TestWithParam<Covered> {
 protected:
     UncoverAndTap() { game.openQuestion(question.screen); }
 
+    [[nodiscard]] bool isNote() const { return std::string_view(question.screen) == kNote.screen; }
     [[nodiscard]] Point cover() const { return centreOf(*game.sprite(question.picture)); }
 
     const Covered& question = GetParam();
@@ -48,6 +49,12 @@ TEST_P(UncoverAndTap, TheDragIsMeasuredFromTheFirstTouchOnThePaper) {
     EXPECT_TRUE(game.showsText(question.answer));
 }
 
+TEST_P(UncoverAndTap, TheNoteLogsItsTravelWithASignAndTheTapeWithout) {
+    game.drag(question.place, question.place + Point{-7, 3}, 1);
+    EXPECT_TRUE(game.hasLogged(isNote() ? "x--->-7.000000" : "x--->7.000000"));
+    EXPECT_TRUE(game.hasLogged("y--->3.000000"));
+}
+
 TEST_P(UncoverAndTap, EveryDragHasToBeginOnTheCover) {
     game.tap(question.place);
     game.drag({30, 300}, question.place + kAside);
@@ -66,16 +73,15 @@ TEST_P(UncoverAndTap, TheOptionsGoDeadWhileTheAnswerPulses) {
 }
 
 TEST_P(UncoverAndTap, AHitFreezesTheNoteButOnlyTheAnswerUnderTheTape) {
-    const bool isNote = std::string_view(question.screen) == kNote.screen;
     game.drag(question.place, question.place + kAside);
     const Point before = cover();
     game.tap(question.decoy);
 
     game.drag(before, {320, 250});
-    EXPECT_EQ(cover() == before, isNote);
+    EXPECT_EQ(cover() == before, isNote());
     game.tap(question.place);
     game.waitOutHit();
-    EXPECT_EQ(game.showsAnswerPanel(), isNote);
+    EXPECT_EQ(game.showsAnswerPanel(), isNote());
 }
 
 INSTANTIATE_TEST_SUITE_P(Exam, UncoverAndTap, testing::Values(kNote, kTape),

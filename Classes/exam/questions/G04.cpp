@@ -32,8 +32,5 @@ bool G04::initWithGame() {
 }
 
 MenuItem& G04::addDecoy(const char* picture, int tag, Point place) {
-    MenuItem& decoy = decoyMenu().add(makeAnimal(picture), place);
-    decoy.setTag(tag);
-    decoy.setCallback(answerCallback());
-    return decoy;
+    return addChoice(decoyMenu(), makeAnimal(picture), tag, place);
 }

@@ -7,7 +7,7 @@ bool G06::initWithGame() {
         .options = {"REBMUCUC", "K", "ALRIEHT", "FINE"},
         .rightTag = kRightTag,
         .explanation = "倒着看，都不知道写什么的就是错的了",
-        .column = {.offset = 40},
+        .column = {.offset = 40},  // the options take the top, as the question stands below them
     });
     // Its caption is then turned twice, and reads upright.
     optionItems[kRightTag - 1]->setRotation(-180);

@@ -4,7 +4,7 @@
 #include "Classes/exam/Level.h"
 
 /// Question 29: two teachers in a pond, and one brick. It is meant for the lifeguard.
-class G07 final : public Question<G07> {
+class G07 final : public Question<G07, TouchOnly> {
 public:
     bool initWithGame() override;
 

@@ -6,7 +6,7 @@
 #include "Classes/exam/Level.h"
 
 /// Question 12: four in a row. The black stone that wins is the one in the question's text.
-class G08 final : public Question<G08> {
+class G08 final : public Question<G08, TouchOnly> {
 public:
     bool initWithGame() override;
 

@@ -18,5 +18,5 @@ bool G09::initWithGame() {
 }
 
 void G09::onPicked(const std::string& /*text*/) {
-    logDebug("counts--->%zu", pickCount);
+    logDebug("counts--->%d", static_cast<int>(pickCount));
 }

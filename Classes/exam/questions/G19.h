@@ -5,7 +5,7 @@
 #include "Classes/exam/Level.h"
 
 /// Question 19: find the smallest dot. It poses as the full stop after the number.
-class G19 final : public Question<G19> {
+class G19 final : public Question<G19, TouchOnly> {
 public:
     bool initWithGame() override;
 

@@ -23,8 +23,8 @@ bool G25_1::touchBegan(Point location) {
     Node& teacher = *childTagged(kTeacherTag);
     if (answered == 0 && ownBox(teacher).contains(location)) {
         stopListening();
-        teacher.run(act::sequence(
-            {pulse({0.5f, 0.7f, kTeacherScale}), act::call([this] { isDisplay(kPulseTime); })}));
+        teacher.run(pulse({0.5f, 0.7f, kTeacherScale}));
+        delayedReveal();
     }
     return true;
 }

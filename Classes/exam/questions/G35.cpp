@@ -19,13 +19,10 @@ bool G35::initWithGame() {
     addQuestion("35.  如果你宿友在赖床，机智的你要怎么叫醒他？");
 
     Sprite& sleeper = putInBed("people.png", 2);
-    sprites = {&add(makeSprite("electricity.png"), {w / 2 + 200, 0.38f * h}, 2),
-               &add(makeSprite("hammer.png"), {w / 2 - 200, 0.4f * h}, 2),
-               &add(makeSprite("clock.png"), {w / 2 + 200, 0.67f * h}, 2),
-               &add(makeSprite("bucket.png"), {w / 2 - 200, 0.67f * h}, 2)};
-    for (int tag = kFirstToolTag; Sprite * tool : sprites) {
-        tool->setTag(tag++);
-    }
+    addTool("electricity.png", {w / 2 + 200, 0.38f * h});
+    addTool("hammer.png", {w / 2 - 200, 0.4f * h});
+    addTool("clock.png", {w / 2 + 200, 0.67f * h});
+    addTool("bucket.png", {w / 2 - 200, 0.67f * h});
     sprites.push_back(&sleeper);
 
     for (int i = 0; i < kSnores; ++i) {
@@ -38,6 +35,12 @@ bool G35::initWithGame() {
 
     listenToTouches(Swallow::yes);
     return true;
+}
+
+void G35::addTool(const char* picture, Point place) {
+    Sprite& tool = add(makeSprite(picture), place, 2);
+    tool.setTag(kFirstToolTag + static_cast<int>(sprites.size()));
+    sprites.push_back(&tool);
 }
 
 bool G35::touchBegan(Point location) {

@@ -6,7 +6,7 @@
 #include "Classes/exam/Level.h"
 
 /// Question 35: a sleeping roommate among four tools. Only tapping his snores away wakes him.
-class G35 final : public Question<G35> {
+class G35 final : public Question<G35, TouchOnly> {
 public:
     bool initWithGame() override;
 
@@ -14,6 +14,7 @@ private:
     /// What each tool does to him, in the tools' order.
     static constexpr std::array deathImages{"diansi.png", "chuisi.png", "paisi.png", "dongsi.png"};
 
+    void addTool(const char* picture, Point place);
     bool touchBegan(Point location) override;
     void tapSnores();
     /// Uses the tool at the point, if there is one. Always 0.

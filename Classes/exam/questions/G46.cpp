@@ -21,6 +21,6 @@ bool G46::initWithGame() {
     return true;
 }
 
-void G46::logTravel(Point travel) const {
-    UncoverAndTap::logTravel({std::abs(travel.x), std::abs(travel.y)});
+void G46::logTravel(Travel travel) const {
+    Travel{std::abs(travel.x), std::abs(travel.y)}.log();
 }

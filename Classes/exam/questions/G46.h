@@ -9,5 +9,5 @@ public:
     bool initWithGame() override;
 
 private:
-    void logTravel(Point travel) const override;
+    void logTravel(Travel travel) const override;
 };

@@ -1,7 +1,5 @@
 #include "Classes/exam/questions/G48.h"
 
-#include <cmath>
-
 #include "Classes/ui/Boxes.h"
 
 namespace {
@@ -9,7 +7,7 @@ namespace {
 constexpr int kPlugTag = 5;
 constexpr int kOptionsTag = 90;
 constexpr Size kPlugBox{44, 40};
-constexpr float kPullDistance = 29;
+constexpr Point kPullDistance{29, 29};
 constexpr Seconds kDrainTime = 1;
 /// Longer than the drain, to leave a look at the two on dry ground.
 constexpr Seconds kRevealDelay = 2;
@@ -45,10 +43,9 @@ void G48::touchMoved(Point location) {
     if (answered != 0 || !drag.follow(location)) {
         return;
     }
-    const Point pull = drag.fromFirstTouch(location);
-    logDebug("x--->%f", static_cast<double>(pull.x));
-    logDebug("y--->%f", static_cast<double>(pull.y));
-    if (std::abs(pull.x) > kPullDistance || std::abs(pull.y) > kPullDistance) {
+    const Travel pull = drag.fromFirstTouch(location);
+    pull.log();
+    if (pull.exceeds(kPullDistance)) {
         drain();
     }
 }
