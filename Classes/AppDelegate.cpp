@@ -44,8 +44,9 @@ bool AppDelegate::onLaunched() {
     saveDefaultsOnFirstRun();
     regionCheck.isInChina(*this, &AppDelegate::test);
     GameConfig::getInstance().setUpdateSuccess(true);
-    if (candidate::reviveIfDead()) {
+    if (candidate::lives() <= 0) {
         logDebug("testttttt");
+        candidate::saveLives(candidate::kFullLives);
     }
     return true;
 }

@@ -50,12 +50,10 @@ void saveLives(int lives) {
     engine::store().save(key::kLives, lives);
 }
 
-bool reviveIfDead() {
-    if (lives() > 0) {
-        return false;
+void reviveIfDead() {
+    if (lives() <= 0) {
+        saveLives(kFullLives);
     }
-    saveLives(kFullLives);
-    return true;
 }
 
 }  // namespace candidate

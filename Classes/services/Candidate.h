@@ -21,7 +21,7 @@ void addToScore(int coins);
 
 int lives();
 void saveLives(int lives);
-/// Gives a candidate without lives a full set, and returns whether it had to.
-bool reviveIfDead();
+/// Gives a candidate without lives a full set.
+void reviveIfDead();
 
 }  // namespace candidate

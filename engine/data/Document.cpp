@@ -5,31 +5,75 @@
 #include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/base/Handle.h"
 
 namespace engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 /// Deeper trees would cost more stack than any honest document needs.
 constexpr int kMaxDepth = 32;
 
-Document fromJson(const Json& json) {
-    Document document{.isDictionary = json.is_object()};
-    if (json.is_string()) {
-        document.text = json.get<std::string>();
-    } else if (json.is_number_integer()) {
-        document.integer = json.get<long long>();
-    } else if (json.is_object()) {
-        for (const auto& [name, value] : json.get_ref<const Json::object_t&>()) {
-            document.members.push_back(fromJson(value));
-            document.members.back().name = name;
-        }
+/// Builds the tree straight from the parser's events. The library's own ordered tree would take
+/// quadratic time over a wide answer from the web, and drop members whose names repeat.
+class JsonReader final : public Json::json_sax_t {
+public:
+    Document takeRoot() { return std::move(root_); }
+
+    bool null() override { return add({}); }
+    bool boolean(bool /*value*/) override { return add({}); }
+    bool number_float(double /*value*/, const std::string& /*text*/) override { return add({}); }
+    bool binary(binary_t& /*value*/) override { return add({}); }
+    bool string(std::string& value) override { return add({.text = std::move(value)}); }
+    bool number_integer(std::int64_t value) override { return add({.integer = value}); }
+    bool number_unsigned(std::uint64_t value) override {
+        return std::in_range<long long>(value) ? add({.integer = value}) : add({});
     }
-    return document;
-}
+
+    bool start_object(std::size_t /*size*/) override { return open({.isDictionary = true}); }
+    bool start_array(std::size_t /*size*/) override { return open({}); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool key(std::string& name) override {
+        open_.back().members.push_back({.name = std::move(name)});
+        return true;
+    }
+
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const Json::exception& /*error*/) override {
+        return false;
+    }
+
+private:
+    bool add(Document value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+        } else if (open_.back().isDictionary) {
+            Document& member = open_.back().members.back();
+            value.name = std::move(member.name);
+            member = std::move(value);
+        }
+        return true;
+    }
+
+    bool open(Document container) {
+        open_.push_back(std::move(container));
+        return open_.size() <= kMaxDepth;
+    }
+
+    bool close() {
+        Document container = std::move(open_.back());
+        open_.pop_back();
+        return add(std::move(container));
+    }
+
+    Document root_;
+    /// The containers that have begun and not yet ended, outermost first.
+    std::vector<Document> open_;
+};
 
 std::optional<Document> fromPropertyList(plist_t node, int depth) {
     if (node == nullptr || depth > kMaxDepth) {
@@ -72,16 +116,11 @@ const Document& Document::operator[](std::string_view memberName) const {
 }
 
 std::optional<Document> parseJson(std::string_view text) {
-    bool tooDeep = false;
-    const auto withinDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        tooDeep = tooDeep || depth > kMaxDepth;
-        return !tooDeep;
-    };
-    const Json json = Json::parse(text, withinDepth, /*allow_exceptions=*/false);
-    if (tooDeep || json.is_discarded()) {
+    JsonReader reader;
+    if (!Json::sax_parse(text, &reader)) {
         return std::nullopt;
     }
-    return fromJson(json);
+    return reader.takeRoot();
 }
 
 std::optional<Document> parsePropertyList(std::string_view bytes) {

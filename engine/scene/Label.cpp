@@ -28,7 +28,8 @@ void Label::layOut() {
             continue;
         }
         const float advance = font_.advance(character) * style_.size;
-        if (style_.width > 0 && lines_.back().width + advance > style_.width) {
+        const float used = lines_.back().width;
+        if (style_.width > 0 && used > 0 && used + advance > style_.width) {
             lines_.emplace_back();
         }
         Line& line = lines_.back();

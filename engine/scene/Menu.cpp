@@ -78,7 +78,7 @@ bool Menu::press(const Touch& touch) {
     for (auto child = children().rbegin(); child != children().rend(); ++child) {
         auto* item = dynamic_cast<MenuItem*>(child->get());
         if (item != nullptr && responds(*item, touch.location)) {
-            held_ = item;
+            item->held_ = true;
             item->showPressed(true);
             return true;
         }
@@ -94,13 +94,15 @@ void Menu::slide(const Touch& touch) {
 
 void Menu::release(const Touch& touch) {
     MenuItem* item = heldItem();
-    held_ = nullptr;
     if (item == nullptr) {
         return;
     }
+    item->held_ = false;
     item->showPressed(false);
     if (!touch.interrupted && responds(*item, touch.location) && item->callback_) {
-        item->callback_(*item);
+        // A copy, as the callback may give its item another.
+        const MenuItem::Callback callback = item->callback_;
+        callback(*item);
     }
 }
 
@@ -113,8 +115,8 @@ bool Menu::responds(const MenuItem& item, Point location) const {
 MenuItem* Menu::heldItem() const {
     // Looked up afresh, as the item may have been removed under the finger.
     for (const auto& child : children()) {
-        if (child.get() == held_) {
-            return dynamic_cast<MenuItem*>(child.get());
+        if (auto* item = dynamic_cast<MenuItem*>(child.get()); item != nullptr && item->held_) {
+            return item;
         }
     }
     return nullptr;

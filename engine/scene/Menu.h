@@ -25,6 +25,7 @@ private:
 
     Callback callback_;
     bool enabled_ = true;
+    bool held_ = false;
 };
 
 /// An item with two looks, each placed by its lower-left corner; it is as large as the normal one.
@@ -55,7 +56,6 @@ private:
     [[nodiscard]] MenuItem* heldItem() const;
 
     bool enabled_ = true;
-    const Node* held_ = nullptr;
 };
 
 std::unique_ptr<Menu> makeMenu();

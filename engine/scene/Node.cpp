@@ -13,7 +13,7 @@ void Node::adopt(std::unique_ptr<Node> child, int z) {
     children_.insert(std::ranges::upper_bound(children_, z, {}, &Node::z_), std::move(child));
     if (onStage_) {
         added.enterStage();
-        requestFrame();
+        added.requestFrame();
     }
 }
 
@@ -21,7 +21,7 @@ void Node::removeFromParent() {
     if (parent_ == nullptr) {
         return;
     }
-    parent_->requestFrame();
+    requestFrame();
     auto& siblings = parent_->children_;
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
     stage().retire(std::move(*place));
@@ -52,6 +52,14 @@ void Node::walk(const std::function<void(Node&)>& visitor) {
     for (const auto& child : children_) {
         child->walk(visitor);
     }
+}
+
+void Node::setVisible(bool visible) {
+    if (visible_ && !visible) {
+        // Asked beforehand, as a hidden node's changes ask for nothing.
+        requestFrame();
+    }
+    change(visible_, visible);
 }
 
 bool Node::isShown() const {
@@ -85,8 +93,9 @@ void Node::leaveStage() {
     if (!onStage_) {
         return;
     }
-    onLeaveStage();
+    // First, so that a node which removes itself on leaving does not leave twice.
     onStage_ = false;
+    onLeaveStage();
     stopActions();
     timers_.stopAll();
     stopListening();
@@ -108,7 +117,7 @@ void Node::draw(Canvas& canvas, const Transform& parentToScreen, Color inherited
 }
 
 void Node::requestFrame() const {
-    if (onStage_) {
+    if (onStage_ && isShown()) {
         stage().requestFrame();
     }
 }

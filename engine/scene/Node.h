@@ -78,7 +78,7 @@ public:
     [[nodiscard]] Color color() const { return color_; }
     void setColor(Color color) { change(color_, color); }
     [[nodiscard]] bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { change(visible_, visible); }
+    void setVisible(bool visible);
     /// Whether this node and all above it are visible.
     [[nodiscard]] bool isShown() const;
 

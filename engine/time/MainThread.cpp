@@ -6,21 +6,29 @@
 namespace engine {
 namespace {
 
-std::mutex postMutex;
-std::vector<std::function<void()>> posted;
+struct Mailbox {
+    std::mutex mutex;
+    std::vector<std::function<void()>> posted;
+};
+
+/// Never destroyed: another thread may still post while the process is exiting.
+Mailbox& mailbox() {
+    static auto* const instance = new Mailbox;
+    return *instance;
+}
 
 }  // namespace
 
 void postToMainThread(std::function<void()> work) {
-    const std::scoped_lock lock(postMutex);
-    posted.push_back(std::move(work));
+    const std::scoped_lock lock(mailbox().mutex);
+    mailbox().posted.push_back(std::move(work));
 }
 
 void runPostedWork() {
     std::vector<std::function<void()>> due;
     {
-        const std::scoped_lock lock(postMutex);
-        due.swap(posted);
+        const std::scoped_lock lock(mailbox().mutex);
+        due.swap(mailbox().posted);
     }
     for (const auto& work : due) {
         work();

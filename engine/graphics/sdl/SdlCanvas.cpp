@@ -18,6 +18,11 @@ int rounded(float value) {
     return static_cast<int>(std::lround(value));
 }
 
+void blacken(SDL_Renderer& renderer) {
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&renderer);
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer) : renderer_(renderer) {
@@ -30,8 +35,7 @@ void SdlCanvas::beginFrame(Size visibleSize, const SDL_Rect& pixels) {
     }
     viewport_ = pixels;
     pixelsPerUnit_ = static_cast<float>(pixels.h) / visibleSize.height;
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&renderer_);
+    blacken(renderer_);
     SDL_RenderSetViewport(&renderer_, &viewport_);
 }
 
@@ -91,6 +95,7 @@ void SdlCanvas::drawThrough(std::span<const Rect> openings, const std::function<
         return;
     }
     SDL_SetRenderTarget(&renderer_, offscreen_.get());
+    blacken(renderer_);
     draw();
     SDL_SetRenderTarget(&renderer_, nullptr);
 

@@ -81,8 +81,8 @@ private:
 /// Undone unless it is committed.
 class Transaction {
 public:
-    explicit Transaction(sqlite3& connection) : connection_(connection) {
-        Statement(connection_, "BEGIN").step();
+    Transaction(sqlite3& connection, const char* begin) : connection_(connection) {
+        Statement(connection_, begin).step();
     }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -118,6 +118,15 @@ StoredValue valueIn(Statement& row, int column, std::string_view kind) {
     throw Damage("a value is of no known kind");
 }
 
+/// SQLite takes a file of one byte or none for a new one: it would write over it, and throw away
+/// the log beside it.
+bool isStump(const fs::path& path) {
+    const auto sizeOf = [](const fs::path& file) {
+        return fs::is_regular_file(file) ? fs::file_size(file) : 0;
+    };
+    return sizeOf(path) == 1 || (sizeOf(path) == 0 && sizeOf(path.string() + "-wal") > 0);
+}
+
 }  // namespace
 
 /// The open save. Whatever goes wrong is thrown.
@@ -134,7 +143,7 @@ public:
     }
 
     StoredValues read() {
-        const Transaction snapshot(*connection_);
+        const Transaction snapshot(*connection_, "BEGIN");
         if (Statement report = query("PRAGMA integrity_check(1)");
             !report.step() || report.text(0) != "ok") {
             throw Damage("its pages do not add up");
@@ -162,7 +171,7 @@ public:
     }
 
     void write(const StoredValues& changes) {
-        Transaction transaction(*connection_);
+        Transaction transaction(*connection_, "BEGIN IMMEDIATE");
         if (!hasTable()) {
             query(kSchema).step();
         }
@@ -239,8 +248,7 @@ bool SqliteSaveFile::commit(const StoredValues& changes) {
 }
 
 StoredValues SqliteSaveFile::open() {
-    // SQLite takes a file of one byte for an empty one, and would write over it.
-    if (std::error_code missing; fs::file_size(path_, missing) == 1) {
+    if (isStump(path_)) {
         throw Damage("it is cut short");
     }
     auto database = std::make_unique<Database>(path_);
