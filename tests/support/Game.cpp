@@ -4,12 +4,10 @@
 
 #include "Classes/services/GameConfig.h"
 #include "Classes/services/Keys.h"
-#include "Classes/services/PlatformUtil.h"
 
 Game::Game(const Launch& launch)
-    : Rig(launch.width, launch.realNetwork), hiddenSwitch(launch.hiddenSwitch) {
-    saveFile.flushed = launch.saved;
-    relaunch();
+    : Rig(launch.width, launch.realNetwork, launch.saved), hiddenSwitch(launch.hiddenSwitch) {
+    start();
 }
 
 Game::~Game() {
@@ -19,10 +17,10 @@ Game::~Game() {
 void Game::relaunch() {
     quit();
     startEngine();
-    launch();
+    start();
 }
 
-void Game::launch() {
+void Game::start() {
     if (!hiddenSwitch) {
         switchOff = engine::notifications().observe(
             notice::kJump, [] { GameConfig::getInstance().setIsHidden(false); });
@@ -35,8 +33,6 @@ void Game::launch() {
 void Game::quit() {
     stopEngine();
     application.reset();
-    PlatformUtil::destroyInstance();
-    GameConfig::destoryInstance();
 }
 
 void Game::finishLoading() {

@@ -64,7 +64,7 @@ public:
     std::unique_ptr<AppDelegate> application;
 
 private:
-    void launch();
+    void start();
     void quit();
 
     bool hiddenSwitch;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "Classes/services/GameConfig.h"
+#include "Classes/services/PlatformUtil.h"
 #include "engine/graphics/sdl/SdlCanvas.h"
 
 namespace {
@@ -24,11 +26,12 @@ std::string wholeText(Label& first) {
 
 }  // namespace
 
-Rig::Rig(float width, engine::Network* realNetwork)
+Rig::Rig(float width, engine::Network* realNetwork, const engine::StoredValues& saved)
     : w(width), networkInUse(realNetwork != nullptr ? *realNetwork : network) {
     engine::divertLog([this](engine::LogLevel level, const std::string& line) {
         (level == engine::LogLevel::error ? errors : log).push_back(line);
     });
+    saveFile.flushed = saved;
     startEngine();
 }
 
@@ -46,6 +49,9 @@ void Rig::startEngine() {
 
 void Rig::stopEngine() {
     runtime.reset();
+    // They would remember this run in the next.
+    PlatformUtil::destroyInstance();
+    GameConfig::destoryInstance();
 }
 
 void Rig::show(ScenePtr scene) {

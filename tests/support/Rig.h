@@ -20,8 +20,9 @@ inline constexpr float kScreenHeight = 1136;
 /// `errors` first.
 class Rig {
 public:
-    /// `realNetwork` takes the place of the fake one.
-    explicit Rig(float width = kPhoneWidth, engine::Network* realNetwork = nullptr);
+    /// `realNetwork` takes the place of the fake one; `saved` is what an earlier run has left.
+    explicit Rig(float width = kPhoneWidth, engine::Network* realNetwork = nullptr,
+                 const engine::StoredValues& saved = {});
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;
     ~Rig();
