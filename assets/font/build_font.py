@@ -17,7 +17,7 @@ from fontTools.ttLib import TTFont
 # All in ems.
 FULL_WIDTH = 1.06
 DIGIT = 0.39
-NARROW = {" ": 0.22, ".": 0.20, ",": 0.33}
+NARROW = {" ": 0.22, ".": 0.20, ",": 0.30}  # a wider comma splits question 27's "50"
 ASCII_CONDENSATION = 0.72
 ASCENT, DESCENT = 1.10, 0.40
 

@@ -36,12 +36,12 @@ def exam_sheet(pen):
                   width=THIN)
 
 
-@picture("anniu_small_01.png", 480, 76, pressed=False)
-@picture("anniu_small_02.png", 480, 76, pressed=True)
-@picture("anniu_big_01.png", 500, 132, pressed=False)
-@picture("anniu_big_02.png", 500, 132, pressed=True)
-def option(pen, pressed):
-    with button(pen, YELLOW if pressed else tint(SKY, 0.45), pressed, depth=5):
+@picture("anniu_small_01.png", 500, 76, depth=5, pressed=False)
+@picture("anniu_small_02.png", 500, 76, depth=5, pressed=True)
+@picture("anniu_big_01.png", 500, 132, depth=16, pressed=False)
+@picture("anniu_big_02.png", 500, 132, depth=16, pressed=True)
+def option(pen, depth, pressed):
+    with button(pen, YELLOW if pressed else tint(SKY, 0.45), pressed, depth):
         pass
 
 
