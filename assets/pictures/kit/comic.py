@@ -1,33 +1,63 @@
-"""What the big comic scenes share: arms, legs, water and the like."""
+"""The language of the comics: bubbles, shouts, stars and flashes."""
 
-from .palette import GREEN, SKIN, WHITE, shade
+import math
+
+from .palette import INK, ORANGE, RED, WHITE, YELLOW
 from .pen import THIN
 
 
-def arm(pen, *points, sleeve=SKIN, thickness=11, skin=SKIN):
-    """From the shoulder to a round hand at the last point."""
-    pen.limb(*points, fill=sleeve, thickness=thickness)
-    pen.oval(*points[-1], thickness * 0.72, fill=skin, width=3.5)
+def say(pen, x, y, words, size, speaker, colour=INK):
+    """A bubble around (x, y) that fits the words; its tail ends at the point `speaker`."""
+    lines, pitch = words.split("\n"), size * 1.2
+    spread = (len(lines) - 1) * pitch / 2
+    half_width, half_height = (max(map(len, lines)) + 1) * size / 2, size + spread
+    root_x = min(max(speaker[0], x - half_width + size), x + half_width - size)
+    angle = math.atan2(speaker[1] - y, speaker[0] - root_x)
+    across_x, across_y = -math.sin(angle) * size / 2, math.cos(angle) * size / 2
+    tail = f"M{root_x + across_x} {y + across_y}L{speaker[0]} {speaker[1]}" \
+           f"L{root_x - across_x} {y - across_y}Z"
+    # The outlines first, twice as thick: the fills then hide where the two shapes meet.
+    for style in ({"width": 8}, {"stroke": None}):
+        pen.path(tail, WHITE, **style)
+        pen.box(x - half_width, y - half_height, 2 * half_width, 2 * half_height, WHITE, size * 0.7,
+                **style)
+    for row, line in enumerate(lines):
+        pen.text(x, y - spread + row * pitch, line, size, colour)
 
 
-def leg(pen, *points, fill=SKIN, shoe=WHITE, thickness=12, turn=0, flip=False):
-    """From the hip to a foot at the last point, toes to the right unless flipped or turned."""
-    pen.limb(*points, fill=fill, thickness=thickness)
-    with pen.at(*points[-1], thickness / 12, turn, flip):
-        pen.path("M-8 -4Q2 -7 8 -3Q19 -1 18 8H-9Z", shoe, width=4)
+def shout(pen, x, y, words, size, colour=ORANGE):
+    """Fat poster lettering with an ink outline and a shadow."""
+    fat = size / 30
+    pen.text(x + fat * 0.6, y + fat, words, size, INK, INK, fat + 9)
+    pen.text(x, y, words, size, INK, INK, fat + 9)
+    pen.text(x, y, words, size, colour, colour, fat)
 
 
-def wavelet(pen, x, y, crests=2, colour=WHITE):
-    pen.path(f"M{x} {y}" + "q9 9 18 0" * crests, stroke=colour, width=THIN + 0.5)
+def anger(pen, x, y, size=1):
+    """The throbbing vein of the comics."""
+    for turn in range(15, 360, 90):
+        with pen.at(x, y, size, turn):
+            pen.path("M4 -14Q4 -4 14 -4", stroke=RED, width=4)
 
 
-def tuft(pen, x, y):
-    """Three blades of grass."""
-    pen.path(f"M{x - 4} {y}l-5 -10M{x} {y}v-14M{x + 4} {y}l5 -10", stroke=shade(GREEN, 0.1),
-             width=THIN)
+def seeing_stars(pen, *places):
+    for x, y, radius in places:
+        with pen.at(x, y, rotate=x):
+            pen.star(0, 0, radius, YELLOW, width=THIN)
+
+
+def sparkle(pen, x, y, radius, fill=YELLOW):
+    pen.star(x, y, radius, fill, points=4, inner=0.36, width=2.5)
 
 
 def bolt(pen, x, y, fill, size=1, rotate=0):
     """A flash of lightning."""
     with pen.at(x, y, size, rotate):
         pen.path("M2 -24L-13 4H-2L-7 25L13 -6H2L11 -24Z", fill, width=THIN)
+
+
+def sunburst(pen, x, y, reach, spread, fill, rays=15, opacity=1):
+    """Rays around (x, y), each `spread` wide at its far end."""
+    for ray in range(rays):
+        with pen.at(x, y, rotate=ray * 360 / rays):
+            pen.path(f"M0 0L{-spread / 2} {-reach}h{spread}Z", fill, stroke=None, opacity=opacity)

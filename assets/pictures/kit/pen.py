@@ -60,6 +60,10 @@ class Pen:
             style += f' opacity="{opacity}"'
         self._parts.append(f'<path d="{data}" {style}/>')
 
+    def wash(self, colour, opacity=1):
+        """Colours the whole picture."""
+        self.path(f"M0 0h{self.width}v{self.height}H0Z", colour, stroke=None, opacity=opacity)
+
     def line(self, *points, **style):
         """Freehand straight strokes from point to point."""
         self.path(self._freehand(points), **style)

@@ -2,6 +2,7 @@
 
 from contextlib import contextmanager
 
+from .catalogue import picture
 from .palette import INK, RED, WHITE, shade
 from .pen import LINE, THIN
 
@@ -22,12 +23,22 @@ def button(pen, colour, pressed, depth=8, radius=22):
         yield
 
 
-def captioned_button(pen, icon, caption, colour, pressed):
-    """A key with a two-character caption; `icon` draws about 50 across, around the origin."""
-    with button(pen, colour, pressed), pen.at(scale=pen.height / 90):
-        with pen.at(-54, 0):
-            icon(pen)
-        pen.text(30, -1, caption, 44, INK, INK, 1)
+def captioned_button(name, pressed_name, width, height, caption, colour):
+    """Declares both looks of a key with a two-character caption. The decorated function draws its
+    icon, about 50 across, around the origin."""
+
+    def declare(icon):
+        @picture(name, width, height, pressed=False)
+        @picture(pressed_name, width, height, pressed=True)
+        def draw(pen, pressed):
+            with button(pen, colour, pressed), pen.at(scale=pen.height / 90):
+                with pen.at(-54, 0):
+                    icon(pen)
+                pen.text(30, -1, caption, 44, INK, INK, 1)
+
+        return icon
+
+    return declare
 
 
 def close_cross(pen):

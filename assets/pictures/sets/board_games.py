@@ -1,12 +1,11 @@
 """The two games that lack one move: four in a row (question 12), noughts and crosses (question 50).
 The stones are also the falling balls of question 43."""
 
-from kit import cast
+from kit import cast, comic
 from kit.catalogue import picture
 from kit.palette import (BLUE, BROWN, GREY, INK, ORANGE, RED, SAND, SKIN, SLATE, WHITE, YELLOW, mix,
                          shade, tint)
 from kit.pen import THIN
-from kit.speech import say
 
 
 @picture("black.png", 56, 56, colour=INK, gleam=GREY)
@@ -48,7 +47,7 @@ def four_in_a_row(pen):
                 cast.bust(pen, who, mood)
             with pen.at(side * 125, 373):
                 _bowl(pen, stones)
-        say(pen, -5, 284, "我的黑棋用完了", 29, speaker=(-158, 334))
+        comic.say(pen, -5, 284, "我的黑棋用完了", 29, speaker=(-158, 334))
 
 
 @picture("jing.png", 560, 570)
@@ -57,7 +56,7 @@ def noughts_and_crosses(pen):
     with pen.at(pen.width / 2, pen.height / 2):
         with pen.at(-120, -222):
             cast.bust(pen, "teacher", "cheerful")
-        say(pen, 100, -222, "你没有叉叉啦！", 29, speaker=(-60, -204))
+        comic.say(pen, 100, -222, "你没有叉叉啦！", 29, speaker=(-60, -204))
         pen.box(-212, -172, 424, 408, WHITE, 12)
         for x in (-178, -62):
             pen.oval(x, -171, 15, 11, SKIN, width=4)

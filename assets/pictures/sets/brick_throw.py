@@ -3,12 +3,11 @@
 The question hits each person by a box of a fixed size, so every figure is drawn to fill its box.
 """
 
-from kit import cast, comic
+from kit import cast, comic, figures, props
 from kit.catalogue import picture
 from kit.palette import (BLUE, BROWN, GREEN, GREY, HAIR, LIME, ORANGE, PINK, PURPLE, RED, SAND,
                          SKIN, SKY, SLATE, WHITE, YELLOW, mix, shade, tint)
 from kit.pen import THIN
-from kit.speech import say
 
 WATER = mix(SKY, BLUE, 0.25)
 TAN = mix(SKIN, BROWN, 0.25)
@@ -32,17 +31,17 @@ def pond(pen):
         pen.blob(*((x * 1.06 + 3, y * 1.07) for x, y in shore), fill=SAND, stroke=None)
         pen.blob(*shore, fill=WATER)
         for x, y in ((-60, -70), (50, -100), (-76, -8), (-30, 112), (60, 140), (-256, -92)):
-            comic.wavelet(pen, x, y)
+            props.wavelet(pen, x, y)
         for x, y in ((-250, 90), (-226, 150), (-60, 250), (20, 262), (270, -20), (274, 110),
                      (120, -196), (-276, 36)):
-            comic.tuft(pen, x, y)
+            props.tuft(pen, x, y)
         # The lifeguard's diving board, under his feet.
         pen.box(206, 148, 36, 22, GREY, 4, width=4)
         pen.box(108, 140, 144, 14, tint(BROWN, 0.3), 6, width=4)
         name_tag(pen, -150, -42, "校长")
         name_tag(pen, 20, 70, "班主任")
-        say(pen, 6, -150, "救命啊！", 26, (-78, -136), RED)
-        say(pen, 166, 206, "别怕，我来救！", 26, (180, 156))
+        comic.say(pen, 6, -150, "救命啊！", 26, (-78, -136), RED)
+        comic.say(pen, 166, 206, "别怕，我来救！", 26, (180, 156))
 
 
 def principal(pen):
@@ -65,8 +64,8 @@ def floundering(pen, head, suit):
     with pen.at(pen.width / 2, pen.height - 26):
         reach = pen.width / 2 - 14
         pen.oval(0, 6, reach + 8, 15, tint(WATER, 0.55), stroke=WHITE, width=THIN)
-        comic.arm(pen, (-24, 2), (-reach + 6, -14), (-reach, -44), sleeve=suit)
-        comic.arm(pen, (24, 2), (reach - 4, -8), (reach, -34), sleeve=suit)
+        figures.arm(pen, (-24, 2), (-reach + 6, -14), (-reach, -44), sleeve=suit)
+        figures.arm(pen, (24, 2), (reach - 4, -8), (reach, -34), sleeve=suit)
         pen.path("M-32 10Q-32 -10 0 -10Q32 -10 32 10Z", suit, width=4)
         with pen.at(0, -32, 0.74):
             head(pen)
@@ -80,8 +79,8 @@ def floundering(pen, head, suit):
 @picture("tiao.png", 90, 166)
 def lifeguard(pen):
     """Knees bent and hands joined towards the water, a lifebuoy round his waist."""
-    comic.leg(pen, (66, 112), (52, 134), (66, 154), fill=TAN, shoe=TAN, thickness=10, flip=True)
-    comic.leg(pen, (56, 112), (34, 132), (44, 154), fill=TAN, shoe=TAN, thickness=10, flip=True)
+    figures.leg(pen, (66, 112), (52, 134), (66, 154), fill=TAN, shoe=TAN, thickness=10, flip=True)
+    figures.leg(pen, (56, 112), (34, 132), (44, 154), fill=TAN, shoe=TAN, thickness=10, flip=True)
     pen.limb((46, 62), (58, 84), (62, 104), fill=TAN, thickness=28)
     pen.path("M44 104L80 100Q84 122 62 124L44 122Z", RED, width=4)
     with pen.at(58, 98, rotate=-12):
@@ -90,8 +89,8 @@ def lifeguard(pen):
         with pen.clipped(buoy):
             pen.path("M-17 -8v28M15 -8v28", stroke=ORANGE, width=13)
         pen.path(buoy, width=3.5)
-    comic.arm(pen, (40, 62), (24, 74), (10, 84), sleeve=TAN, skin=TAN, thickness=8)
-    comic.arm(pen, (54, 70), (34, 84), (13, 92), sleeve=TAN, skin=TAN, thickness=9)
+    figures.arm(pen, (40, 62), (24, 74), (10, 84), sleeve=TAN, skin=TAN, thickness=8)
+    figures.arm(pen, (54, 70), (34, 84), (13, 92), sleeve=TAN, skin=TAN, thickness=9)
     with pen.at(42, 33, 0.62, -16):
         cast.skull(pen, TAN)
         pen.path("M-44 -8C-46 -60 46 -60 44 -8Q0 -20 -44 -8Z", RED)
@@ -107,8 +106,8 @@ def lifeguard(pen):
 def bystander_filming(pen):
     """Only her outstretched phone lies left of her box."""
     for x in (72, 100):
-        comic.leg(pen, (x, 136), (x, 165), shoe=RED, thickness=11, flip=x < 85)
-    comic.arm(pen, (68, 86), (44, 88), (24, 72), thickness=10)
+        figures.leg(pen, (x, 136), (x, 165), shoe=RED, thickness=11, flip=x < 85)
+    figures.arm(pen, (68, 86), (44, 88), (24, 72), thickness=10)
     pen.limb((104, 84), (124, 100), (112, 116), fill=SKIN, thickness=9)
     pen.path("M68 74H102L122 146Q86 156 50 146Z", ORANGE, width=4)
     for x, y in ((76, 100), (98, 112), (68, 132), (88, 136), (108, 138)):
@@ -116,7 +115,7 @@ def bystander_filming(pen):
     with pen.at(19, 54, rotate=-14):
         pen.box(-10, -18, 20, 34, SLATE, 4, width=THIN)
         pen.dot(-2, -10, 3, WHITE)
-    pen.star(14, 20, 12, YELLOW, points=4, inner=0.4, width=2)
+    comic.sparkle(pen, 14, 20, 12)
     with pen.at(86, 46, 0.68, -6):
         cast.head(pen, "girl2", "cheerful")
 
@@ -125,7 +124,7 @@ def bystander_filming(pen):
 def bystander_with_melon(pen):
     """A beanpole who has brought a snack to the show."""
     for x in (22, 37):
-        comic.leg(pen, (x, 120), (x, 167), fill=BLUE, thickness=9, flip=x < 30)
+        figures.leg(pen, (x, 120), (x, 167), fill=BLUE, thickness=9, flip=x < 30)
     pen.box(12, 58, 36, 68, WHITE, 10, width=4)
     pen.path("M15 104h30M15 115h30", stroke=GREEN, width=4)
     with pen.at(31, 35, 0.53):

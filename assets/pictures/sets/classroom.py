@@ -1,9 +1,9 @@
 """The classroom, the exam hall and the teacher who stands in both."""
 
-from kit import cast
+from kit import cast, comic, props
 from kit.catalogue import FULL_SCREEN, picture
-from kit.palette import (BLUE, BOARD, BROWN, GREEN, GREY, INK, LIME, ORANGE, PAPER, PINK, PURPLE,
-                         RED, SAND, SKIN, SKY, SLATE, WHITE, YELLOW, mix, shade, tint)
+from kit.palette import (BLUE, BROWN, GREEN, GREY, INK, LIME, ORANGE, PAPER, PINK, PURPLE, RED,
+                         SAND, SKIN, SKY, SLATE, WHITE, YELLOW, mix, shade, tint)
 from kit.pen import THIN
 
 CHALK = tint(SKY, 0.8)
@@ -12,20 +12,12 @@ WOOD = tint(BROWN, 0.3)
 
 def room(pen, wall, dado, floor_at):
     """A wall painted in two colours, as in every school, above floorboards."""
-    pen.path("M0 0H860V1136H0Z", wall, stroke=None)
+    pen.wash(wall)
     pen.box(-20, floor_at - 190, 900, 220, dado, width=4)
     pen.box(-20, floor_at, 900, 1160 - floor_at, SAND)
     for x in range(-70, 1000, 125):
         pen.line((x, floor_at + 4), (430 + (x - 430) * 1.5, 1140), stroke=shade(SAND, 0.15),
                  width=THIN)
-
-
-def board(pen, x, y, width, height):
-    pen.box(x, y, width, height, BROWN, 12)
-    pen.box(x + 15, y + 15, width - 30, height - 30, BOARD, 6, width=4)
-    pen.box(x + 30, y + height - 6, width - 60, 16, WOOD, 6, width=4)
-    pen.box(x + width - 130, y + height - 26, 60, 20, ORANGE, 4, width=THIN)
-    pen.box(x + 60, y + height - 17, 36, 11, WHITE, 3, width=THIN)
 
 
 def clock(pen, x, y):
@@ -62,16 +54,15 @@ def classroom(pen):
     pen.path("M-10 10Q210 90 430 14Q650 90 870 10", width=THIN)
     for i in range(12):
         along = (i % 6 + 0.5) / 6
-        with pen.at(-10 + 440 * (i // 6 + along), 12 + 156 * along * (1 - along),
-                    rotate=20 - 40 * along):
-            pen.polygon((-24, 0), (24, 0), (0, 48), fill=(RED, YELLOW, SKY, PINK)[i % 4], width=THIN)
+        props.pennant(pen, -10 + 440 * (i // 6 + along), 12 + 156 * along * (1 - along),
+                      20 - 40 * along, (RED, YELLOW, SKY, PINK)[i % 4])
     clock(pen, 430, 140)
     pen.text(250, 160, "好好学习", 50, RED)
     pen.text(610, 160, "天天向上", 50, RED)
     for x in (-50, 760):
         window(pen, x, 250, SKY)
 
-    board(pen, 130, 225, 600, 380)
+    props.blackboard(pen, 130, 225, 600, 380)
     pen.text(180, 292, "尊敬老师", 46, CHALK, anchor="start")
     pen.text(215, 356, "见面问好", 46, CHALK, anchor="start")
     pen.curve((215, 394), (300, 388), (400, 394), stroke=YELLOW, width=4)
@@ -110,7 +101,7 @@ def exam_hall(pen):
     pen.path("M134 38Q430 58 726 38L722 116Q430 138 138 116Z", RED)
     pen.text(430, 86, "今天不作弊  明天有出息", 46, YELLOW)
 
-    board(pen, 130, 170, 600, 320)
+    props.blackboard(pen, 130, 170, 600, 320)
     pen.text(430, 236, "第 一 考 场", 52, CHALK)
     for row, words in enumerate(("科目：歪题", "时间：看心情", "及格：别想了")):
         pen.text(516, 312 + row * 44, words, 29, (CHALK, CHALK, PINK)[row], anchor="start")
@@ -168,4 +159,4 @@ def teacher(pen):
 
         with pen.at(0, 112, 1.55):
             cast.head(pen, "teacher", "stern")
-        pen.star(66, 40, 14, YELLOW, points=4, inner=0.35, width=THIN)
+        comic.sparkle(pen, 66, 40, 14)

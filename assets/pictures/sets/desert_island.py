@@ -1,6 +1,6 @@
 """Question 26: a castaway too hungry to notice the fish that leaps behind him."""
 
-from kit import cast
+from kit import cast, props
 from kit.catalogue import picture
 from kit.palette import (BLUE, BROWN, GREEN, INK, LIME, ORANGE, RED, SAND, SKIN, SKY, WHITE, YELLOW,
                          shade, tint)
@@ -13,7 +13,7 @@ def _sea(pen):
     pen.path("M24 116" + "q22 16 45 0" * 12 + "C604 190 586 284 500 298Q290 314 90 298"
              "C0 284 -14 190 24 116Z", SKY)
     for x, y in ((470, 160), (505, 215), (455, 262), (30, 170), (330, 160)):
-        pen.path(f"M{x} {y}q10 10 20 0q10 10 20 0", stroke=BLUE, width=THIN)
+        props.wavelet(pen, x + 2, y, colour=BLUE)
     # The splash lies under the fish, which is a picture of its own.
     pen.path("M386 132Q384 108 368 98Q392 98 400 112Q402 92 414 82Q424 94 424 112Q436 96 458 98"
              "Q440 110 440 132Q412 142 386 132Z", WHITE, width=THIN)

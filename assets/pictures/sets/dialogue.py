@@ -1,6 +1,6 @@
 """The talk with the invigilator: the bubble, the speakers, and what the mirror shows."""
 
-from kit import cast
+from kit import cast, comic
 from kit.catalogue import picture
 from kit.palette import (BLUE, BROWN, PINK, PURPLE, RED, SKIN, SKY, WHITE, YELLOW, shade, tint)
 from kit.pen import LINE, THIN
@@ -36,9 +36,7 @@ def mirror(pen):
     glass = "M70 58H550Q580 58 580 88V950H40V88Q40 58 70 58Z"
     pen.path(glass, tint(SKY, 0.55))
     with pen.clipped(glass):
-        for turn in range(0, 360, 24):
-            with pen.at(310, 560, rotate=turn):
-                pen.path("M0 0L-70 -700H70Z", tint(SKY, 0.1), stroke=None)
+        comic.sunburst(pen, 310, 560, 700, 140, tint(SKY, 0.1))
         for i, x in enumerate(range(62, 570, 26)):
             pen.line((x, 58), (x, 150 + i * 37 % 70), stroke=tint(PURPLE, 0.25), width=4)
         pen.path("M580 250l-46 26l-8 34l-34 18M534 276l-36 -10M526 310l20 44M40 470l40 -16l22 -36"

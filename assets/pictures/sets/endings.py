@@ -3,7 +3,7 @@
 import math
 import random
 
-from kit import cast, classroom
+from kit import cast, comic, figures, props
 from kit.catalogue import FULL_SCREEN, picture
 from kit.palette import (BLUE, BROWN, GREEN, GREY, INK, LIME, ORANGE, PAPER, PINK, PURPLE, RED,
                          SAND, SKIN, SKY, SLATE, WHITE, YELLOW, mix, shade, tint)
@@ -15,7 +15,7 @@ from kit.widgets import captioned_button, close_cross
 def gloom(pen):
     """The teacher looms over the verdict; a spotlight waits for the candidate."""
     dusk = mix(SLATE, BLUE, 0.25)
-    pen.path(f"M0 0h{pen.width}v{pen.height}H0Z", dusk, stroke=None)
+    pen.wash(dusk)
     pen.hatch(0, 0, pen.width, pen.height, shade(dusk), gap=30, width=12, opacity=0.3)
     pen.polygon((-10, 744), (870, 738), (870, 1150), (-10, 1150), fill=shade(dusk, 0.3))
     pen.path("M330 380H530L690 806H170Z", tint(YELLOW, 0.6), stroke=None, opacity=0.4)
@@ -24,15 +24,14 @@ def gloom(pen):
         with pen.at(x, y, flip=flip):
             for column, top in ((-70, 60), (-44, 96), (-86, 130), (50, 66), (-60, 170)):
                 pen.path(f"M{column} {top}l-7 22", stroke=SKY, width=4)
-            pen.polygon((-4, 30), (-18, 92), (4, 88), (-2, 140), (38, 70), (14, 74), (28, 30),
-                        fill=YELLOW, width=4)
-            classroom.cloud(pen, GREY)
+            comic.bolt(pen, 10, 82, YELLOW, 2.2)
+            props.cloud(pen, GREY)
     with pen.at(430, 170, 2.1), pen.clipped("M-200 -100h400v210h-400Z"):
-        classroom.figure(pen, "teacher", "furious", (((-64, 70), (-92, 90)), ((64, 70), (92, 90))))
-        classroom.anger(pen, 30, -38)
+        figures.figure(pen, "teacher", "furious", (((-64, 70), (-92, 90)), ((64, 70), (92, 90))))
+        comic.anger(pen, 30, -38)
     for x, y, turn in ((166, 872, -64), (694, 868, 58), (52, 660, 14), (808, 620, -16)):
         with pen.at(x, y, 0.8, turn):
-            classroom.marked_paper(pen, "0")
+            props.marked_paper(pen, "0")
 
 
 @picture("gameover.png", 590, 230)
@@ -40,7 +39,7 @@ def verdict(pen):
     with pen.at(295, 106, rotate=-3):
         pen.polygon((-270, -82), (150, -82), (164, -58), (182, -82), (270, -82), (270, 84),
                     (-170, 84), (-190, 62), (-202, 84), (-270, 84), fill=PAPER)
-        classroom.shout(pen, 4, -2, "考砸啦!", 128, RED)
+        comic.shout(pen, 4, -2, "考砸啦!", 128, RED)
         for side in (-1, 1):
             pen.box(side * 216 - 26, -92, 52, 34, SKIN, 15, width=4)
             pen.path(f"M{side * 216 - 9} -76v16m18 0v-16", width=THIN)
@@ -53,47 +52,42 @@ def flunked(pen, who):
         pen.path("M-110 150Q-130 138 -96 132H100Q134 140 112 152Q60 166 0 160Q-70 166 -110 150Z", SKY,
                  width=THIN)
         with pen.at(-84, 56, 0.8, rotate=-12):
-            classroom.marked_paper(pen, "0")
-        classroom.figure(pen, who, "crying", (((-52, 92), (-74, 96)), ((56, 86), (40, 38))),
-                         (((-44, 134), (-74, 136)), ((44, 134), (74, 136))))
+            props.marked_paper(pen, "0")
+        figures.figure(pen, who, "crying", (((-52, 92), (-74, 96)), ((56, 86), (40, 38))),
+                       (((-44, 134), (-74, 136)), ((44, 134), (74, 136))))
         pen.path("M8 -50C6 -76 38 -72 32 -40Z", PINK, width=4)
         pen.path("M-47 -12C-52 -66 52 -66 47 -12Q0 -26 -47 -12Z", WHITE)
         pen.path("M-42 -32Q0 -44 46 -22M-26 -47Q0 -38 14 -20", stroke=GREY, width=THIN)
         cast.plaster(pen, 24, -60, 30)
         for x, y in ((-64, -26), (68, -30), (98, -8), (92, 62)):
             cast.drop(pen, x, y)
-        classroom.seeing_stars(pen, (-50, -58, 10), (62, -62, 9))
+        comic.seeing_stars(pen, (-50, -58, 10), (62, -62, 9))
 
 
+@captioned_button("restar.png", "restar2.png", 260, 108, "重考", ORANGE)
 def again(pen):
     pen.path("M15 -10A18 18 0 1 0 17 6", width=13)
     pen.polygon((4, -6), (24, -22), (24, 0), fill=WHITE, width=THIN)
     pen.path("M15 -10A18 18 0 1 0 17 6", stroke=WHITE, width=6)
 
 
+@captioned_button("zhuye.png", "zhuye2.png", 260, 108, "主页", SKY)
 def house(pen):
     pen.box(-17, -4, 34, 26, WHITE, 2, width=4)
     pen.polygon((-25, -2), (0, -24), (25, -2), fill=RED, width=4)
     pen.path("M0 21V10", width=8)
 
 
+@captioned_button("fuhuo_anniu1_1.png", "fuhuo_anniu1_2.png", 220, 80, "复活", LIME)
 def heart(pen):
     pen.path("M0 20C-40 -6 -14 -32 0 -12C14 -32 40 -6 0 20Z", RED, width=4)
 
 
+@captioned_button("dianming.png", "dianming2.png", 260, 108, "点名", LIME)
 def pointer(pen):
     with pen.at(-12, 12, 0.6, rotate=-45):
-        classroom.ruler(pen, 90)
+        props.ruler(pen, 90)
 
-
-for _names, _size, _icon, _caption, _colour in (
-        (("restar.png", "restar2.png"), (260, 108), again, "重考", ORANGE),
-        (("zhuye.png", "zhuye2.png"), (260, 108), house, "主页", SKY),
-        (("dianming.png", "dianming2.png"), (260, 108), pointer, "点名", LIME),
-        (("fuhuo_anniu1_1.png", "fuhuo_anniu1_2.png"), (220, 80), heart, "复活", LIME)):
-    for _name, _pressed in zip(_names, (False, True)):
-        picture(_name, *_size, icon=_icon, caption=_caption, colour=_colour,
-                pressed=_pressed)(captioned_button)
 
 picture("closeX.png", 64, 64)(close_cross)
 
@@ -126,7 +120,7 @@ def certificate(pen):
     for side in (-1, 1):
         for x, radius in ((110, 18), (152, 13), (186, 9)):
             pen.star(side * x, -108, radius, YELLOW, width=THIN)
-    classroom.shout(pen, 6, -8, "通关啦!", 116, ORANGE)
+    comic.shout(pen, 6, -8, "通关啦!", 116, ORANGE)
     pen.text(-44, 104, "特授予“歪题状元”称号", 32)
     with pen.at(184, 100, rotate=-14):
         pen.oval(0, 0, 40, 40, stroke=RED)
@@ -144,15 +138,12 @@ def confetti(pen):
 @picture("game_.png", *FULL_SCREEN)
 def prize_day(pen):
     """The lower right stays free for the home button."""
-    for ray in range(0, 360, 24):
-        with pen.at(430, 330, rotate=ray):
-            pen.path("M0 0L-110 -1000H110Z", YELLOW, stroke=None, opacity=0.35)
+    comic.sunburst(pen, 430, 330, 1000, 220, YELLOW, opacity=0.35)
     confetti(pen)
     pen.path("M-10 8Q430 92 870 8", width=4)
     for index, x in enumerate(range(10, 860, 70)):
         y = 8 + 42 * math.sin(math.pi * (x + 10) / 880) ** 0.85
-        with pen.at(x, y, rotate=(430 - x) / 44):
-            pen.polygon((-26, 0), (26, 0), (0, 50), fill=(RED, YELLOW, BLUE, LIME)[index % 4], width=4)
+        props.pennant(pen, x, y, (430 - x) / 44, (RED, YELLOW, BLUE, LIME)[index % 4])
     with pen.at(430, 316, rotate=-2):
         certificate(pen)
     pen.polygon((-10, 800), (870, 796), (870, 1150), (-10, 1150), fill=SAND)
@@ -160,13 +151,13 @@ def prize_day(pen):
                             ("girl2", 660, 614, 9)):
         pen.oval(x, 818, 48, 9, shade(SAND, 0.15), stroke=None)
         with pen.at(x, y, 0.9, turn):
-            classroom.figure(pen, who, "cheerful", classroom.ARMS_UP, classroom.LEAPING)
+            figures.figure(pen, who, "cheerful", figures.ARMS_UP, figures.LEAPING)
     with pen.at(232, 916, 1.1, rotate=-3):
         pen.line((78, 50), (92, -72), width=6)
         pen.path("M92 -72Q118 -84 152 -66L146 -18Q116 -34 87 -24Z", WHITE, width=4)
-        classroom.figure(pen, "teacher", "crying", (((-52, 88), (-62, 122)), ((56, 66), (80, 28))),
-                         (((-44, 138), (-70, 146)), ((44, 138), (70, 146))), tilt=-8)
+        figures.figure(pen, "teacher", "crying", (((-52, 88), (-62, 122)), ((56, 66), (80, 28))),
+                       (((-44, 138), (-70, 146)), ((44, 138), (70, 146))), tilt=-8)
     for x, turn, length in ((440, -12, 90), (560, 20, 76)):
         with pen.at(x, 1062, rotate=turn):
-            classroom.ruler(pen, length)
+            props.ruler(pen, length)
     pen.path("M522 1030l-4 -14M532 1032l8 -12", stroke=INK, width=THIN)

@@ -10,7 +10,7 @@ from kit.widgets import button
 
 @picture("bg1.png", *FULL_SCREEN)
 def squared_paper(pen):
-    pen.path(f"M0 0h{pen.width}v{pen.height}H0Z", PAPER, stroke=None)
+    pen.wash(PAPER)
     ruling = "".join(f"M{x} 0v{pen.height}" for x in range(10, pen.width, 40))
     ruling += "".join(f"M0 {y}h{pen.width}" for y in range(8, pen.height, 40))
     pen.path(ruling, stroke=mix(PAPER, SAND, 0.4), width=2)

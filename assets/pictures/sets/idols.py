@@ -3,7 +3,7 @@
 import math
 from contextlib import contextmanager
 
-from kit import cast
+from kit import cast, comic
 from kit.catalogue import picture
 from kit.palette import (BLUE, GREEN, INK, ORANGE, PINK, PURPLE, RED, SKY, SLATE, WHITE, YELLOW,
                          tint)
@@ -13,10 +13,6 @@ from kit.pen import THIN
 CARD = (250, 350)
 
 
-def sparkle(pen, x, y, radius):
-    pen.star(x, y, radius, YELLOW, points=4, inner=0.36, width=2.5)
-
-
 @contextmanager
 def photograph(pen, colour, tilt):
     """A snapshot with a sunburst; inside the block the origin is its centre."""
@@ -24,9 +20,7 @@ def photograph(pen, colour, tilt):
         pen.box(-114, -116, 228, 232, WHITE, 8)
         with pen.clipped("M-102 -104H102V104H-102Z"):
             pen.box(-110, -110, 220, 220, tint(colour, 0.3), stroke=None)
-            for turn in range(0, 360, 36):
-                with pen.at(rotate=turn):
-                    pen.path("M0 0L-25 -160H25Z", tint(colour, 0.65), stroke=None)
+            comic.sunburst(pen, 0, 0, 160, 50, tint(colour, 0.65), rays=10)
             yield
         pen.path("M-102 -104H102V104H-102Z", width=THIN)
 
@@ -44,7 +38,7 @@ def heart_throb(pen):
             pen.oval(52, 24, 12, fill=RED, width=THIN)
             pen.path("M52 24q5 -2 3 4q-8 4 -9 -4q3 -9 12 -5", width=2)
         for x, y, radius in ((-80, -74, 17), (-82, 62, 12), (84, -30, 11)):
-            sparkle(pen, x, y, radius)
+            comic.sparkle(pen, x, y, radius)
 
 
 @picture("dujiaoshou.png", *CARD)
@@ -105,5 +99,5 @@ def vrakko(pen):
             pen.path("M-40 -28L0 6L40 -28", width=THIN)
             pen.oval(0, 4, 8, fill=RED, width=2.5)
         pen.oval(102, 38, 16, fill=fur)
-        sparkle(pen, -132, -96, 18)
-        sparkle(pen, 142, -76, 13)
+        comic.sparkle(pen, -132, -96, 18)
+        comic.sparkle(pen, 142, -76, 13)

@@ -1,9 +1,9 @@
 """Question 19: a seven-spot ladybird with six spots. The seventh has run off to be a full stop, so
 nothing else in these pictures may be a small dot."""
 
+from kit import comic
 from kit.catalogue import picture
-from kit.palette import GREEN, INK, LIME, PINK, RED, SKIN, WHITE, shade, tint
-from kit.speech import say
+from kit.palette import GREEN, INK, LIME, PINK, RED, SKIN, shade, tint
 
 
 @picture("dian1.png", 44, 44)
@@ -49,4 +49,4 @@ def ladybird(pen):
         pen.path("M-30 156Q70 156 128 82", stroke=shade(RED, 0.15), width=10)
         with pen.at(188, -92, rotate=20):
             _head(pen)
-        say(pen, -40, -242, "七星瓢虫怎么只剩六颗星", 28, speaker=(146, -156))
+        comic.say(pen, -40, -242, "七星瓢虫怎么只剩六颗星", 28, speaker=(146, -156))

@@ -1,27 +1,23 @@
 """The loading screen: a lesson that one pupil sleeps through."""
 
-from kit import cast, classroom
+from kit import cast, comic, figures, props
 from kit.catalogue import picture
-from kit.palette import (BLUE, BOARD, BROWN, GREEN, PINK, RED, SAND, SKY, WHITE, YELLOW, shade,
-                         tint)
+from kit.palette import BLUE, BROWN, GREEN, PINK, RED, SAND, SKY, WHITE, YELLOW, shade, tint
 from kit.pen import THIN
 
 
-def blackboard(pen):
-    pen.box(0, 0, 520, 280, BROWN, 14)
-    pen.box(16, 16, 488, 248, BOARD, 6)
+def lesson(pen):
+    props.blackboard(pen, 0, 0, 520, 280)
     pen.text(150, 64, "今天考试!", 50, YELLOW)
     pen.curve((40, 102), (110, 98), (180, 104), (256, 98), stroke=PINK, width=4)
     pen.text(152, 156, "1 + 1 = 王", 44, WHITE)
     pen.text(120, 222, "认真你就输了", 26, SKY)
     pen.polygon((420, 90), (480, 90), (462, 40), stroke=WHITE, width=THIN)
-    pen.box(30, 272, 460, 16, tint(BROWN, 0.25), 6)
-    pen.box(50, 260, 40, 11, WHITE, 4, width=THIN)
 
 
 def sleeper(pen):
     sleeve = cast.SHIRTS["boy1"]
-    classroom.body(pen, "boy1", (), (((-20, 150), (-26, 176)), ((20, 150), (26, 176))))
+    figures.body(pen, "boy1", (), (((-20, 150), (-26, 176)), ((20, 150), (26, 176))))
     for x in (-104, 88):
         pen.box(x, 80, 16, 108, shade(BROWN), 4)
     pen.box(-104, 80, 208, 48, BROWN, 6)
@@ -40,7 +36,7 @@ def sleeper(pen):
 def room(pen):
     """The whole room rides on the pupil's picture, as it is drawn behind the teacher."""
     with pen.at(220, 8):
-        blackboard(pen)
+        lesson(pen)
     pen.oval(480, 566, 270, 22, tint(SAND, 0.2), stroke=None)
     with pen.at(372, 380, 0.98):
         sleeper(pen)
@@ -53,11 +49,11 @@ def room(pen):
 def teacher(pen, striking):
     elbow, wrist = ((-56, 82), (-84, 92)) if striking else ((-60, 56), (-78, 18))
     with pen.at(262, 172, 1.48):
-        classroom.figure(pen, "teacher", "furious" if striking else "stern",
-                         ((elbow, wrist), ((60, 84), (36, 108))), tilt=-8 if striking else 3)
+        figures.figure(pen, "teacher", "furious" if striking else "stern",
+                       ((elbow, wrist), ((60, 84), (36, 108))), tilt=-8 if striking else 3)
         with pen.at(*wrist, rotate=150 if striking else 244):
-            classroom.ruler(pen, 104)
-            classroom.hand(pen, 0, 0)
+            props.ruler(pen, 104)
+            figures.hand(pen, 0, 0)
         if striking:
-            classroom.anger(pen, 30, -40)
+            comic.anger(pen, 30, -40)
             pen.path("M-92 30Q-116 50 -120 84M-80 48Q-96 60 -100 78", width=THIN)

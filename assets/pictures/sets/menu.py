@@ -1,6 +1,6 @@
 """The main menu: the title pinned up crooked in a crayon sky, over a school at break time."""
 
-from kit import cast, classroom
+from kit import cast, comic, figures, props
 from kit.catalogue import FULL_SCREEN, picture
 from kit.palette import (BLUE, BROWN, GREEN, GREY, INK, LIME, ORANGE, PINK, PURPLE, RED, SAND, SKY,
                          WHITE, YELLOW, mix, shade, tint)
@@ -10,11 +10,11 @@ from kit.widgets import button
 
 @picture("bg_wenli.png", *FULL_SCREEN)
 def crayon_sky(pen):
-    pen.path(f"M0 0h{pen.width}v{pen.height}H0Z", SKY, stroke=None, opacity=0.5)
+    pen.wash(SKY, opacity=0.5)
     pen.hatch(0, 0, pen.width, pen.height, SKY, gap=30, width=13, opacity=0.35)
     for x, y, size in ((40, 130, 0.7), (800, 420, 0.8), (700, 690, 0.6), (70, 640, 0.7)):
         with pen.at(x, y, size):
-            classroom.cloud(pen, stroke=None, opacity=0.9)
+            props.cloud(pen, stroke=None, opacity=0.9)
     pencil = mix(SKY, BLUE, 0.7)
     for x, y, turn, size, words in ((220, 62, -8, 36, "1+1=王"), (712, 70, 14, 60, "?"),
                                     (58, 330, -14, 54, "?"), (800, 230, 10, 34, "ABCD"),
@@ -73,22 +73,22 @@ def schoolhouse(pen):
 def chase(pen):
     """The teacher runs after a boy who scored nothing and does not mind."""
     with pen.at(214, 336, 0.82, rotate=10):
-        classroom.figure(pen, "teacher", "furious", (((-56, 72), (-66, 102)), ((58, 44), (76, 6))),
-                         classroom.RUNNING)
+        figures.figure(pen, "teacher", "furious", (((-56, 72), (-66, 102)), ((58, 44), (76, 6))),
+                       figures.RUNNING)
         with pen.at(76, 6, rotate=-62):
-            classroom.ruler(pen, 120)
-            classroom.hand(pen, 0, 0)
-        classroom.anger(pen, -28, -42)
+            props.ruler(pen, 120)
+            figures.hand(pen, 0, 0)
+        comic.anger(pen, -28, -42)
     with pen.at(516, 366, 0.68, rotate=12):
         with pen.at(-96, -34, 0.95, rotate=-30):
-            classroom.marked_paper(pen, "0")
-        classroom.figure(pen, "boy1", "cheerful", (((-58, 44), (-76, 8)), ((54, 84), (80, 60))),
-                         classroom.RUNNING)
+            props.marked_paper(pen, "0")
+        figures.figure(pen, "boy1", "cheerful", (((-58, 44), (-76, 8)), ((54, 84), (80, 60))),
+                       figures.RUNNING)
     with pen.at(664, 364, 0.68, rotate=10):
-        classroom.figure(pen, "girl2", "shocked", classroom.ARMS_UP, classroom.RUNNING)
+        figures.figure(pen, "girl2", "shocked", figures.ARMS_UP, figures.RUNNING)
     for x, y, size in ((120, 476, 0.24), (420, 478, 0.2), (386, 488, 0.12)):
         with pen.at(x, y, size):
-            classroom.cloud(pen, width=2)
+            props.cloud(pen, width=2)
 
 
 @picture("bg_school.png", 860, 856)
@@ -103,7 +103,7 @@ def school(pen):
     with pen.at(430, 382):
         schoolhouse(pen)
     for x, y in ((40, 430), (306, 420), (586, 500), (800, 420), (760, 560), (90, 580)):
-        pen.path(f"M{x} {y}l-7 -13M{x + 5} {y}v-17M{x + 10} {y}l7 -13", stroke=GREEN, width=4)
+        props.tuft(pen, x + 5, y)
     for x, y, colour in ((66, 480, WHITE), (298, 466, PINK), (786, 474, PINK), (826, 496, WHITE)):
         for dx, dy in ((0, -9), (9, -3), (6, 8), (-6, 8), (-9, -3)):
             pen.dot(x + dx, y + dy, 6, colour)
@@ -115,7 +115,7 @@ def school(pen):
 def dozing_cloud(pen):
     """Hangs low in its picture, to come out from under the title."""
     with pen.at(104, 196, 0.92):
-        classroom.cloud(pen)
+        props.cloud(pen)
         with pen.at(0, -4, 0.9):
             cast.face(pen, "asleep")
 
@@ -143,7 +143,7 @@ def title(pen):
             pen.box(-68, -72, 146, 160, INK, 10, stroke=None, opacity=0.25)
             pen.box(-73, -80, 146, 160, WHITE, 10)
             pen.path("M-64 4H64M0 -68V72", stroke=tint(RED, 0.65), width=2, dash="7 7")
-            classroom.shout(pen, -1, 2, character, 118, colour)
+            comic.shout(pen, -1, 2, character, 118, colour)
             pen.oval(0, -78, 10, 10, YELLOW, width=4)
 
 
@@ -152,7 +152,7 @@ def title(pen):
 def start(pen, pressed):
     with button(pen, ORANGE, pressed, depth=12, radius=36):
         pen.polygon((-138, -22), (-102, 0), (-138, 22), fill=WHITE)
-        classroom.shout(pen, 26, -2, "开始考试", 56, WHITE)
+        comic.shout(pen, 26, -2, "开始考试", 56, WHITE)
 
 
 def compass(pen):

@@ -1,6 +1,6 @@
 """The player that has lost its pause sign, and the teacher who sings on because of it."""
 
-from kit import cast, comic
+from kit import cast, comic, figures
 from kit.catalogue import FULL_SCREEN, picture
 from kit.palette import (BLUE, GREY, INK, ORANGE, PAPER, PINK, PURPLE, RED, SAND, SKY, SLATE, WHITE,
                          YELLOW, mix, shade, tint)
@@ -17,7 +17,7 @@ def note(pen, x, y, colour, rotate=0, scale=1):
 
 
 def singer(pen):
-    comic.arm(pen, (-30, 70), (-74, 50), (-96, 4), sleeve=SLATE, thickness=15)
+    figures.arm(pen, (-30, 70), (-74, 50), (-96, 4), sleeve=SLATE, thickness=15)
     pen.path("M-52 130Q-54 44 -14 42H14Q54 44 52 130Z", SLATE)
     pen.path("M0 60l-18 -9v18ZM0 60l18 -9v18Z", RED, width=THIN)
     with pen.at(rotate=-10):
@@ -27,20 +27,20 @@ def singer(pen):
     pen.limb((52, 50), (68, 80), fill=INK, thickness=5)
     pen.oval(46, 40, 13, fill=GREY, width=4)
     pen.path("M39 35l12 12M45 31l10 10", width=1.5)
-    comic.arm(pen, (44, 84), (66, 104), (68, 78), sleeve=SLATE, thickness=14)
+    figures.arm(pen, (44, 84), (66, 104), (68, 78), sleeve=SLATE, thickness=14)
 
 
 def sufferer(pen, who):
     """A pupil with both hands over the ears."""
     cast.bust(pen, who, "crying")
     for side in (-1, 1):
-        comic.arm(pen, (side * 34, 62), (side * 66, 46), (side * 50, 10), sleeve=cast.SHIRTS[who],
-                  thickness=15)
+        figures.arm(pen, (side * 34, 62), (side * 66, 46), (side * 50, 10), sleeve=cast.SHIRTS[who],
+                    thickness=15)
 
 
 @picture("music_bg.png", *FULL_SCREEN)
 def player(pen):
-    pen.path(f"M0 0h{pen.width}v{pen.height}H0Z", mix(PAPER, PINK, 0.15), stroke=None)
+    pen.wash(mix(PAPER, PINK, 0.15))
     pen.polygon((-10, 1022), (870, 1018), (870, 1150), (-10, 1150), fill=SAND,
                 stroke=shade(SAND, 0.35), width=4)
     with pen.at(pen.width / 2, 0):

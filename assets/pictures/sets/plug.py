@@ -6,12 +6,11 @@ faces: hence the empty upper part of their pictures.
 
 from contextlib import contextmanager
 
-from kit import cast, comic
+from kit import cast, comic, figures, props
 from kit.catalogue import picture
 from kit.palette import (BLUE, GREEN, GREY, INK, ORANGE, PINK, PURPLE, RED, SKY, SLATE, WHITE,
                          YELLOW, mix, shade, tint)
 from kit.pen import THIN
-from kit.speech import say
 
 WATER = mix(SKY, BLUE, 0.35)
 
@@ -31,7 +30,7 @@ def pool(pen):
         pen.path("M-276 -84V52Q-276 84 -240 84H240Q276 84 276 52V-84", width=15)
         pen.path("M-276 -84V52Q-276 84 -240 84H240Q276 84 276 52V-84", stroke=WHITE, width=7)
         for x, y in ((-236, -30), (-130, -36), (-20, -26), (86, -36), (190, -28), (-60, 52)):
-            comic.wavelet(pen, x, y)
+            props.wavelet(pen, x, y)
         for x in (-236, -214):
             pen.path(f"M{x} 74q-12 -14 0 -28t0 -28", stroke=GREEN, width=7)
         fish(pen, -130, 30, ORANGE, flip=True)
@@ -42,8 +41,8 @@ def pool(pen):
         pen.oval(230, 63, 21, 8, INK, stroke=None)
         for x, y, radius in ((254, 30, 4), (248, 12, 5), (256, -8, 6)):
             pen.oval(x, y, radius, stroke=WHITE, width=2)
-        say(pen, -244, -119, "老公！", 24, (-180, -122), RED)
-        say(pen, 240, -119, "儿啊！", 24, (172, -122), RED)
+        comic.say(pen, -244, -119, "老公！", 24, (-180, -122), RED)
+        comic.say(pen, 240, -119, "儿啊！", 24, (172, -122), RED)
 
 
 @contextmanager
@@ -52,9 +51,9 @@ def wading(pen, dress, shoes):
     with pen.at(pen.width / 2, pen.height / 2):
         pen.oval(0, 238, 84, 12, SKY, stroke=None)
         for side in (-1, 1):
-            comic.leg(pen, (side * 18, 170), (side * 14, 200), (side * 22, 226), shoe=shoes,
-                      thickness=16, flip=side < 0)
-            comic.arm(pen, (side * 22, 68), (side * 70, 56), (side * 88, 0), thickness=15)
+            figures.leg(pen, (side * 18, 170), (side * 14, 200), (side * 22, 226), shoe=shoes,
+                        thickness=16, flip=side < 0)
+            figures.arm(pen, (side * 22, 68), (side * 70, 56), (side * 88, 0), thickness=15)
             cast.drop(pen, side * 74, 100)
         pen.path("M-26 50H26L34 104L58 180Q0 196 -58 180L-34 104Z", dress, width=6)
         pen.path("M-33 106Q0 114 33 106", stroke=shade(dress, 0.3), width=8)

@@ -1,10 +1,9 @@
 """The race that the last runner wins by moving the finish."""
 
-from kit import cast, comic
+from kit import cast, comic, figures, props
 from kit.catalogue import picture
 from kit.palette import BLUE, BROWN, GREEN, INK, LIME, ORANGE, RED, SLATE, WHITE, YELLOW, mix, tint
 from kit.pen import THIN
-from kit.speech import say
 
 
 @picture("paodao.png", 630, 520)
@@ -24,7 +23,7 @@ def track(pen):
             lap(inset, stroke=WHITE, width=THIN)
         lap(114, fill=LIME)
         for x, y in ((130, 40), (-120, 60), (100, -20), (150, -30), (-150, 20)):
-            comic.tuft(pen, x, y)
+            props.tuft(pen, x, y)
         for x, y, turn in ((150, 160, -25), (251, 10, -90), (-190, 132, 42)):
             with pen.at(x, y, rotate=turn):
                 pen.path("M-16 -10l12 10l-12 10M2 -10l12 10l-12 10", stroke=WHITE, width=5)
@@ -37,13 +36,13 @@ def bib(pen, x, y, number):
 
 def straggler(pen):
     pen.path("M6 104h20M4 122h14", stroke=WHITE, width=4)
-    comic.leg(pen, (62, 138), (48, 162), (24, 154), shoe=BLUE, turn=80, thickness=13)
-    comic.leg(pen, (80, 138), (100, 152), (96, 176), shoe=BLUE, thickness=13)
-    comic.arm(pen, (92, 94), (116, 112), (134, 98))
+    figures.leg(pen, (62, 138), (48, 162), (24, 154), shoe=BLUE, turn=80, thickness=13)
+    figures.leg(pen, (80, 138), (100, 152), (96, 176), shoe=BLUE, thickness=13)
+    figures.arm(pen, (92, 94), (116, 112), (134, 98))
     pen.oval(72, 114, 32, 34, GREEN)
     pen.path("M42 128Q72 142 102 128Q100 152 72 152Q46 152 42 128Z", SLATE, width=4)
     bib(pen, 80, 114, "2")
-    comic.arm(pen, (56, 96), (34, 104), (38, 124))
+    figures.arm(pen, (56, 96), (34, 104), (38, 124))
     with pen.at(84, 52, 0.76, 10):
         cast.head(pen, "boy1", "worried")
         pen.path("M-3 29v9q6 8 12 0v-9", RED, width=2.5)
@@ -53,13 +52,14 @@ def straggler(pen):
 
 def leader(pen):
     pen.path("M110 62h22M116 78h16", stroke=SLATE, width=THIN)
-    comic.leg(pen, (72, 116), (92, 136), (116, 128), shoe=YELLOW, turn=-75, flip=True, thickness=11)
-    comic.leg(pen, (62, 116), (38, 126), (36, 151), shoe=YELLOW, flip=True, thickness=11)
-    comic.arm(pen, (50, 80), (28, 90), (12, 72), thickness=9)
+    figures.leg(pen, (72, 116), (92, 136), (116, 128), shoe=YELLOW, turn=-75, flip=True,
+                thickness=11)
+    figures.leg(pen, (62, 116), (38, 126), (36, 151), shoe=YELLOW, flip=True, thickness=11)
+    figures.arm(pen, (50, 80), (28, 90), (12, 72), thickness=9)
     pen.path("M42 72L74 68L84 110L50 114Z", BLUE, width=4)
     pen.path("M50 112L84 108L88 124L50 128Z", WHITE, width=4)
     bib(pen, 62, 95, "1")
-    comic.arm(pen, (76, 78), (98, 84), (100, 102), thickness=9)
+    figures.arm(pen, (76, 78), (98, 84), (100, 102), thickness=9)
     with pen.at(54, 44, 0.62, -10, flip=True):
         cast.head(pen, "boy2", "cheerful")
 
@@ -92,4 +92,4 @@ def finish_flag(pen):
 def plea(pen):
     """A flag that is dropped behind the balloon still shows through it."""
     with pen.at(opacity=0.88):
-        say(pen, 180, 66, "我怎样才能\n第一个到终点？", 32, (284, 168))
+        comic.say(pen, 180, 66, "我怎样才能\n第一个到终点？", 32, (284, 168))

@@ -2,11 +2,12 @@
 
 import math
 
+from kit import comic
 from kit.catalogue import picture
 from kit.palette import (BLUE, GREY, INK, LIME, ORANGE, PAPER, PINK, RED, SAND, SKY, SLATE, WHITE,
                          YELLOW, mix, shade, tint)
 from kit.pen import THIN
-from kit.widgets import button
+from kit.widgets import button, close_cross
 
 
 @picture("zhi.png", 640, 1060)
@@ -34,7 +35,7 @@ def coin(pen):
         pen.oval(0, 0, 24, fill=YELLOW, width=4)
         pen.oval(0, 0, 17, stroke=ORANGE, width=THIN)
         pen.box(-6, -6, 12, 12, WHITE, 1, width=THIN)
-    pen.star(60, 12, 10, WHITE, points=4, inner=0.4, width=2)
+    comic.sparkle(pen, 60, 12, 10, WHITE)
 
 
 @picture("anjian1.png", 260, 116, pressed=False)
@@ -64,10 +65,7 @@ def small_key(pen, caption, colour, pressed):
         pen.text(0, 0, caption, 36)
 
 
-@picture("btn_X.png", 56, 56)
-def close_key(pen):
-    pen.oval(28, 28, 24, fill=RED, width=4)
-    pen.path("M19 19l18 18M37 19l-18 18", stroke=WHITE, width=6)
+picture("btn_X.png", 56, 56)(close_cross)
 
 
 DIAGONAL, CORNERS = [(-1, 1), (1, -1)], [(-1, -1), (-1, 1), (1, -1), (1, 1)]

@@ -1,6 +1,6 @@
 """The roommate who will not get up, the four tools, and what each of them does to him."""
 
-from kit import cast, comic
+from kit import cast, comic, figures
 from kit.catalogue import picture
 from kit.palette import (BLUE, BROWN, GREY, HAIR, INK, LIME, ORANGE, PINK, PURPLE, RED, SKIN, SKY,
                          SLATE, WHITE, YELLOW, shade, tint)
@@ -56,8 +56,8 @@ def electrified(pen):
         pen.star(0, -50, 132, YELLOW, points=12, inner=0.68)
         # The shock shows his bones, as it does in every cartoon.
         for side in (-1, 1):
-            comic.arm(pen, (side * 40, 0), (side * 84, -14), (side * 104, -62), sleeve=BLUE,
-                      skin=WHITE, thickness=19)
+            figures.arm(pen, (side * 40, 0), (side * 84, -14), (side * 104, -62), sleeve=BLUE,
+                        skin=WHITE, thickness=19)
             pen.path(f"M{side * 58} -2L{side * 80} -11M{side * 90} -23L{side * 99} -44",
                      stroke=WHITE, width=6)
         with pen.at(*HEAD, 1.1):
@@ -98,7 +98,7 @@ def flattened_by_the_clock(pen):
         pen.star(0, -96, 104, tint(ORANGE, 0.3), points=10, inner=0.62, width=4)
         quilt(pen)
         for side in (-1, 1):
-            comic.arm(pen, (side * 60, -8), (side * 104, -16), (side * 132, -44), thickness=16)
+            figures.arm(pen, (side * 60, -8), (side * 104, -16), (side * 132, -44), thickness=16)
         pen.oval(0, -36, 78, 30, SKIN)
         pen.polygon((-78, -40), (-92, -62), (-66, -60), (-62, -78), (0, -70), (62, -78), (66, -60),
                     (92, -62), (78, -40), (48, -56), (-48, -56), fill=HAIR, width=4)

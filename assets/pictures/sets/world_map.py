@@ -2,6 +2,7 @@
 
 from functools import partial
 
+from kit import props
 from kit.catalogue import picture
 from kit.palette import (BLUE, BROWN, INK, LIME, ORANGE, PINK, PURPLE, RED, SAND, SKY, WHITE,
                          YELLOW, shade, tint)
@@ -38,7 +39,7 @@ def sea(pen):
     pen.box(14, 36, 520, 488, SKY, 14, width=THIN)
     for x, y in ((40, 70), (150, 56), (290, 72), (36, 380), (160, 392), (380, 462),
                  (490, 350), (350, 346), (160, 462)):
-        pen.path(f"M{x} {y}q7 8 14 0q7 8 14 0", stroke=WHITE, width=THIN)
+        props.wavelet(pen, x - 4, y)
     pen.path("M120 524Q130 494 180 498Q220 476 270 490Q330 480 360 502Q410 498 420 524Z", WHITE,
              width=THIN)
     pen.blob((290, 400), (312, 378), (336, 384), (352, 372), (372, 404), (354, 428), (326, 416),

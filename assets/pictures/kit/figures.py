@@ -1,12 +1,11 @@
-"""The cast from head to toe, and what lies about in a classroom.
+"""The cast from head to toe, and loose limbs for the poses that a whole figure cannot strike.
 
 A figure's origin is the middle of its head; standing, its soles are 190 below. A pose gives each
 arm as (elbow, hand) and each leg as (knee, foot), the picture's left one first.
 """
 
 from . import cast
-from .palette import (BLUE, BROWN, HAIR, INK, ORANGE, PINK, PURPLE, RED, SKIN, SKY, SLATE, WHITE,
-                      YELLOW, shade, tint)
+from .palette import BLUE, BROWN, HAIR, PINK, PURPLE, RED, SKIN, SKY, WHITE, shade, tint
 from .pen import THIN
 
 STANDING = (((-17, 152), (-18, 180)), ((17, 152), (18, 180)))
@@ -20,6 +19,19 @@ _SHIRTS = {**cast.SHIRTS, "boy": SKY, "girl": PINK}
 
 def hand(pen, x, y):
     pen.oval(x, y, 11, 11, SKIN, width=4)
+
+
+def arm(pen, *points, sleeve=SKIN, thickness=11, skin=SKIN):
+    """From the shoulder to a round hand at the last point."""
+    pen.limb(*points, fill=sleeve, thickness=thickness)
+    pen.oval(*points[-1], thickness * 0.72, fill=skin, width=3.5)
+
+
+def leg(pen, *points, fill=SKIN, shoe=WHITE, thickness=12, turn=0, flip=False):
+    """From the hip to a foot at the last point, toes to the right unless flipped or turned."""
+    pen.limb(*points, fill=fill, thickness=thickness)
+    with pen.at(*points[-1], thickness / 12, turn, flip):
+        pen.path("M-8 -4Q2 -7 8 -3Q19 -1 18 8H-9Z", shoe, width=4)
 
 
 def body(pen, who, arms, legs=STANDING):
@@ -61,46 +73,3 @@ def _pupil(pen, who, mood):
     cast.skull(pen)
     pen.path("M-45 2C-54 -64 54 -64 45 2L34 -16L24 -12L16 -22L2 -15L-8 -23L-22 -13L-33 -18Z", hair)
     cast.face(pen, mood)
-
-
-def ruler(pen, length):
-    """The teacher's weapon, gripped at the origin and pointing right."""
-    pen.box(-18, -10, length, 20, YELLOW, 3, width=4)
-    pen.path("".join(f"M{x} -9v{10 if x % 24 == 0 else 6}" for x in range(24, length - 24, 12)),
-             width=2)
-
-
-def marked_paper(pen, mark):
-    """An exam paper, 76 by 96 around the origin, with its mark in red."""
-    pen.polygon((-38, -48), (24, -48), (38, -34), (38, 48), (-38, 48), fill=WHITE, width=4)
-    pen.path("M24 -48v14h14", width=THIN)
-    pen.text(-2, -16, mark, 56, RED, RED, 1.5)
-    pen.path("M-20 11l38 -3", stroke=RED, width=THIN)
-    pen.path("M-26 25h50M-26 36h32", stroke=tint(SLATE), width=THIN)
-
-
-def anger(pen, x, y, size=1):
-    """The throbbing vein of the comics."""
-    for turn in range(15, 360, 90):
-        with pen.at(x, y, size, turn):
-            pen.path("M4 -14Q4 -4 14 -4", stroke=RED, width=4)
-
-
-def seeing_stars(pen, *places):
-    for x, y, radius in places:
-        with pen.at(x, y, rotate=x):
-            pen.star(0, 0, radius, YELLOW, width=THIN)
-
-
-def shout(pen, x, y, words, size, colour=ORANGE):
-    """Fat poster lettering with an ink outline and a shadow."""
-    fat = size / 30
-    pen.text(x + fat * 0.6, y + fat, words, size, INK, INK, fat + 9)
-    pen.text(x, y, words, size, INK, INK, fat + 9)
-    pen.text(x, y, words, size, colour, colour, fat)
-
-
-def cloud(pen, fill=WHITE, **style):
-    """About 190 by 100 around the origin."""
-    pen.path("M-62 44C-104 44 -104 -10 -64 -10C-66 -50 -14 -62 4 -34C26 -56 68 -40 62 -8"
-             "C104 -8 102 44 62 44Q46 54 26 46Q0 56 -22 46Q-44 54 -62 44Z", fill, **style)
