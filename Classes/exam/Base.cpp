@@ -153,9 +153,8 @@ void Base::isGameOver(int level) {
     lastHp = candidate::lives();
     candidate::saveLives(lastHp - 1);
     logDebug("%d", candidate::lives());
-    run(act::sequence({act::wait(1.2f), act::call([] {
-                           PlatformUtil::openAdInterstitial(InterstitialID::wrongAnswer);
-                       })}));
+    run(act::callAfter(1.2f,
+                       [] { PlatformUtil::openAdInterstitial(InterstitialID::wrongAnswer); }));
 
     if (candidate::lives() > 0) {
         showHit();

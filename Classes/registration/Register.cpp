@@ -2,10 +2,8 @@
 
 #include <array>
 #include <cstdlib>
-#include <vector>
 
 #include "Classes/registration/SetSex.h"
-#include "engine/graphics/Assets.h"
 
 namespace {
 
@@ -100,14 +98,7 @@ void Register::showDie(int face) {
 void Register::startRoll() {
     rolling = true;
     nameChosen = false;
-
-    std::vector<const engine::Picture*> frames;
-    for (int frame = 1; frame <= kRollingFrames; ++frame) {
-        const std::string file = formatText("%02d.png", frame);
-        logDebug("%s", file.c_str());
-        frames.push_back(&engine::assets().picture(file));
-    }
-    dice->run(act::forever(act::animate(std::move(frames), 1.0f / 14)));
+    dice->run(flipBook("%02d.png", kRollingFrames, 1.0f / 14));
     timers().once("setName", kRollTime, [this](Seconds elapsed) { setName(elapsed); });
 }
 

@@ -55,7 +55,7 @@ bool GameOver::init(int failedLevel) {
     setExitsEnabled(false);
 
     timers().once("resurgence", kButtonDelay, [this](Seconds elapsed) { resurgence(elapsed); });
-    run(act::sequence({act::wait(0.5f), act::call([] { PlatformUtil::openAdInterstitial(); })}));
+    run(act::callAfter(0.5f, [] { PlatformUtil::openAdInterstitial(); }));
     return true;
 }
 

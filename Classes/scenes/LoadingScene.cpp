@@ -5,7 +5,6 @@
 #include "Classes/Routes.h"
 #include "Classes/services/Keys.h"
 #include "Classes/ui/Widgets.h"
-#include "engine/graphics/Assets.h"
 
 namespace {
 
@@ -21,7 +20,8 @@ ScenePtr LoadingScene::createScene() {
 bool LoadingScene::init() {
     add(makeSprite("bg1.png"), {w / 2, h / 2});
     add(makeSprite("load_student.png"), {w / 2 - 100, h / 2 - 100});
-    addTeacher();
+    add(makeSprite("load_teacher1.png"), {w / 2 + 90, h / 2})
+        .run(flipBook("load_teacher%d.png", 2, 0.25f));
 
     // A fixed width keeps the word still while the dots come and go.
     const engine::TextStyle style{
@@ -34,17 +34,6 @@ bool LoadingScene::init() {
     logDebug("跑到了");
     jumpSubscription = engine::notifications().observe(notice::kJump, [this] { jumpToGame(); });
     return true;
-}
-
-void LoadingScene::addTeacher() {
-    std::vector<const engine::Picture*> frames;
-    for (const int number : {1, 2}) {
-        const std::string file = formatText("load_teacher%d.png", number);
-        logDebug("%s", file.c_str());
-        frames.push_back(&engine::assets().picture(file));
-    }
-    add(std::make_unique<Sprite>(*frames.front()), {w / 2 + 90, h / 2})
-        .run(act::forever(act::animate(frames, 0.25f)));
 }
 
 void LoadingScene::advanceDots() {

@@ -11,7 +11,6 @@ public:
     bool init();
 
 private:
-    void addTeacher();
     void advanceDots();
     void jumpToGame();
 

@@ -38,8 +38,7 @@ void MenuScene::jumpTo(Seconds /*elapsed*/) {
 
     // A player who has only just launched the game is spared the advertisement.
     if (std::exchange(menuBuiltBefore, true)) {
-        run(act::sequence(
-            {act::wait(0.5f), act::call([] { PlatformUtil::openAdInterstitial(); })}));
+        run(act::callAfter(0.5f, [] { PlatformUtil::openAdInterstitial(); }));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Classes/scenes/SetScene.h"
 
+#include <algorithm>
+
 #include "Classes/Routes.h"
 #include "Classes/services/Keys.h"
 #include "Classes/services/PlatformUtil.h"
@@ -29,7 +31,7 @@ bool SetScene::init() {
     background = &add(makeSprite("bg1.png"), centre());
     add(makeSprite("bg_school.png"), {w / 2, h / 2 - 140});
     add(makeSprite("cloud.png"), {w / 2 - 20, h - 220});
-    addSoundIcon();
+    addSoundIcon(sound::isOn());
     addAccountHint();
     addCreditsPanel();
 
@@ -55,14 +57,14 @@ bool SetScene::touchBegan(Point location) {
         return true;
     }
     const bool turnOn = !sound::isOn();
-    engine::store().save(key::kSound, turnOn);
     soundIcon->removeFromParent();
-    addSoundIcon();
+    addSoundIcon(turnOn);
     if (turnOn) {
         engine::audio().playMusic("MainBg.mp3", engine::Loop::no);
     } else {
         engine::audio().pauseMusic();
     }
+    engine::store().save(key::kSound, turnOn);
     return true;
 }
 
@@ -85,9 +87,8 @@ void SetScene::menuBtn(Node& sender) {
     }
 }
 
-void SetScene::addSoundIcon() {
-    soundIcon =
-        &add(makeSprite(sound::isOn() ? "yl.png" : "jy.png"), {w / 2, h / 2 - 80}, kControlsZ);
+void SetScene::addSoundIcon(bool on) {
+    soundIcon = &add(makeSprite(on ? "yl.png" : "jy.png"), {w / 2, h / 2 - 80}, kControlsZ);
     soundIcon->setTag(kSoundIcon);
 }
 
@@ -95,9 +96,14 @@ void SetScene::addAccountHint() {
     const auto words = [](std::string_view text, Color color) {
         return engine::makeSystemLabel(text, kSystemFont, {.size = 27, .color = color});
     };
-    const Label& hint =
-        add(words("找攻略,请关注微信公众号：", kBlack), {w / 2 - 45, h / 2 * 0.27f});
-    add(words("Vrakko游戏", kRed), hint.position() + Point{205, 0});
+    constexpr float kApart = 205;
+    Label& hint = add(words("找攻略,请关注微信公众号：", kBlack), {w / 2 - 45, h / 2 * 0.27f});
+    Label& account = add(words("Vrakko游戏", kRed), hint.position() + Point{kApart, 0});
+
+    // The font is whatever the device has, and in a wide one the two would run into each other.
+    const float scale = std::min(1.0f, 2 * kApart / (hint.size().width + account.size().width));
+    hint.setScale(scale);
+    account.setScale(scale);
 }
 
 void SetScene::addCreditsPanel() {

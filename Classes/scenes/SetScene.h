@@ -15,7 +15,7 @@ private:
     bool touchBegan(Point location) override;
     void menuBtn(Node& sender);
 
-    void addSoundIcon();
+    void addSoundIcon(bool on);
     void addAccountHint();
     void addCreditsPanel();
     void showCredits(bool shown);

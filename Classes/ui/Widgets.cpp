@@ -1,5 +1,7 @@
 #include "Classes/ui/Widgets.h"
 
+#include "engine/graphics/Assets.h"
+
 std::unique_ptr<Label> makeText(std::string_view text, float size, Color color) {
     return engine::makeLabel(text, kGameFont, {.size = size, .color = color});
 }
@@ -22,4 +24,14 @@ engine::Action pulse(Pulse scales) {
     constexpr Seconds kBeat = kPulseTime / 3;
     return act::sequence({act::scaleTo(scales.first, kBeat), act::scaleTo(scales.second, kBeat),
                           act::scaleTo(scales.last, kBeat)});
+}
+
+engine::Action flipBook(const char* format, int count, Seconds perFrame) {
+    std::vector<const engine::Picture*> frames;
+    for (int number = 1; number <= count; ++number) {
+        const std::string file = formatText(format, number);
+        logDebug("%s", file.c_str());
+        frames.push_back(&engine::assets().picture(file));
+    }
+    return act::forever(act::animate(std::move(frames), perFrame));
 }

@@ -47,3 +47,6 @@ inline constexpr Seconds kPulseTime = 0.6f;
 
 /// The throb with which a thing answers a tap.
 engine::Action pulse(Pulse scales = {});
+
+/// Plays the pictures that a printf format names with the numbers from 1 to `count`, for ever.
+engine::Action flipBook(const char* format, int count, Seconds perFrame);

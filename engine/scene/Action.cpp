@@ -98,6 +98,10 @@ Action call(std::function<void()> callback) {
         0, [callback = std::move(callback)](Node&) { return [callback](float) { callback(); }; });
 }
 
+Action callAfter(Seconds delay, std::function<void()> callback) {
+    return sequence({wait(delay), call(std::move(callback))});
+}
+
 Action animate(std::vector<const Picture*> frames, Seconds perFrame) {
     if (frames.empty()) {
         return {};

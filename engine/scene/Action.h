@@ -38,6 +38,7 @@ Action scaleTo(float target, Seconds duration);
 Action fadeOut(Seconds duration);
 Action wait(Seconds duration);
 Action call(std::function<void()> callback);
+Action callAfter(Seconds delay, std::function<void()> callback);
 /// Shows the frames on a sprite, one after the other, and stays on the last.
 Action animate(std::vector<const Picture*> frames, Seconds perFrame);
 

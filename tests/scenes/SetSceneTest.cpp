@@ -53,3 +53,10 @@ TEST(SetScene, CreditsHoldTheFeedbackButtonButNotTheWayBack) {
     game.tap({91, 87});
     EXPECT_EQ(game.screen(), "MenuScene");
 }
+
+TEST(SetScene, TheAccountNameFollowsTheHintWithoutCoveringIt) {
+    Game game;
+    game.open<SetScene>();
+    const Rect hint = screenBoxOf(*game.text("找攻略,请关注微信公众号："));
+    EXPECT_GE(screenBoxOf(*game.text("Vrakko游戏")).x, hint.x + hint.width - 0.01f);
+}
