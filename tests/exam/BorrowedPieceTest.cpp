@@ -1,6 +1,7 @@
 // The questions that are solved by dragging a piece of the page itself somewhere else.
 #include <gmock/gmock.h>
 
+#include "Classes/scenes/GameOver.h"
 #include "tests/support/Game.h"
 #include "tests/support/Matchers.h"
 
@@ -134,7 +135,11 @@ TEST_F(LastCross, TheBombCountsDownTakesALifeAndStartsAgain) {
     EXPECT_THAT(game.audio.effects, testing::ElementsAre("Za.mp3", "bomb.mp3", "daojishi.mp3"));
     EXPECT_EQ(game.lives(), 4);
     game.wait(40s);
-    EXPECT_EQ(game.screen(), "GameOver");
+    ASSERT_EQ(game.screen(), "GameOver");
+
+    GameOver::getThis()->Restart();
+    game.step();
+    EXPECT_EQ(game.screen(), "G50");
 }
 
 TEST_F(LastCross, AMissLeavesTheCrossLyingAndTheBombTicking) {
