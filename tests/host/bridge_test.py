@@ -1,12 +1,10 @@
 """The bridge between the game and Java, in both directions, on a virtual machine that checks it."""
 
 import os
-import pathlib
 import unittest
 
-from desktop import GAME_DIR, ROOT, START_BUTTON, DesktopTest, wait_until
+from desktop import GAME_DIR, PROBE_DIR, START_BUTTON, DesktopTest, wait_until
 
-PROBE_DIR = pathlib.Path(os.environ.get("PROBE_DIR", ROOT / "build/check/tests/host"))
 JAVA = os.environ.get("JAVA", "java")
 PROBES = f"{PROBE_DIR}/probes.jar"
 WITH_THE_APP = f"{PROBES}:{GAME_DIR}/trick-exam.jar"

@@ -12,6 +12,7 @@ slow machine only makes a test slower.
 """
 
 import ctypes
+import math
 import os
 import pathlib
 import signal
@@ -23,6 +24,7 @@ import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 GAME_DIR = pathlib.Path(os.environ.get("GAME_DIR", ROOT / "build/play/game"))
+PROBE_DIR = pathlib.Path(os.environ.get("PROBE_DIR", ROOT / "build/check/tests/host"))
 TITLE = "歪题考场"
 HEIGHT, PHONE_WIDTH, TABLET_WIDTH = 1136, 640, 852
 START_BUTTON = (PHONE_WIDTH / 2, HEIGHT / 2 - 80)
@@ -165,10 +167,26 @@ class Game:
     def screenshot(self, path):
         self.display.run("import", "-silent", "-window", self.window, path)
 
+    def colours_in(self, corner, width, height):
+        """The pixels from an upper-left corner on, each as red, green and blue from 0 to 255."""
+        crop = "%dx%d+%d+%d" % (width, height, *self.pixel_of(corner))
+        values = self.display.run("import", "-silent", "-window", self.window, "-crop", crop,
+                                  "-depth", 8, "rgb:-")
+        return list(zip(values[0::3], values[1::3], values[2::3]))
+
     def colour_at(self, point):
-        """Red, green and blue, from 0 to 255."""
-        return tuple(self.display.run("import", "-silent", "-window", self.window, "-crop",
-                                      "1x1+%d+%d" % self.pixel_of(point), "-depth", 8, "rgb:-"))
+        return self.colours_in(point, 1, 1)[0]
+
+    def shows(self, picture, centre, scale=1):
+        """Whether a picture is to be seen there, in a window with one pixel to the design unit."""
+        convert = ["convert", GAME_DIR / "assets" / picture, "-resize", f"{scale:%}", "-depth", 8]
+        width, height = map(int, self.display.run(*convert, "-format", "%w %h", "info:").split())
+        drawn = self.display.run(*convert, "rgba:-")
+        seen = self.colours_in((centre[0] - width / 2, centre[1] + height / 2), width, height)
+        differences = [math.dist(drawn[4 * i:4 * i + 3], colour)
+                       for i, colour in enumerate(seen) if drawn[4 * i + 3] == 255]
+        # Outlines differ where the game has scaled a picture, or put it between two pixels.
+        return sum(difference < 40 for difference in differences) > 0.7 * len(differences)
 
     # The finger, in design units. A point off the visible area lies in a bar or outside the window.
 
@@ -193,11 +211,11 @@ class Game:
     def click(self, point, button=1):
         self.display.xdotool(*self._move(point), "mousedown", button, "mouseup", button)
 
-    def drag(self, start, end, moves=8):
-        path = [tuple(a + (b - a) * i / moves for a, b in zip(start, end))
-                for i in range(1, moves + 1)]
-        self.display.xdotool(*self._move(start), "mousedown", 1,
-                             *(word for point in path for word in self._move(point)), "mouseup", 1)
+    def perform(self, touches):
+        """Makes touches such as ("press", point), "move" or "release", with no pause between."""
+        buttons = {"press": ["mousedown", 1], "move": [], "release": ["mouseup", 1]}
+        self.display.xdotool(*(word for gesture, point in touches
+                               for word in self._move(point) + buttons[gesture]))
 
     # The end.
 

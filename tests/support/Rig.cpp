@@ -70,14 +70,17 @@ void Rig::wait(std::chrono::duration<float> time) {
 }
 
 void Rig::press(Point location) {
+    onTouch("press", location);
     stage().touchBegan(location);
 }
 
 void Rig::moveTo(Point location) {
+    onTouch("move", location);
     stage().touchMoved(location);
 }
 
 void Rig::release(Point location) {
+    onTouch("release", location);
     stage().touchEnded(location);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,8 @@ public:
     FakeSaveFile saveFile;
     std::vector<std::string> log;
     std::vector<std::string> errors;
+    /// Hears of each "press", "move" and "release" before the game does.
+    std::function<void(std::string_view gesture, Point location)> onTouch = [](auto, auto) {};
 
 protected:
     void startEngine();
