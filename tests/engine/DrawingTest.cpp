@@ -133,6 +133,13 @@ TEST_F(Drawing, ADimmerIsEvenAcrossItsDiagonal) {
     }
 }
 
+TEST_F(Drawing, AFullLayerReachesTheRightEdgeOfAWindowWhoseWidthIsRoundedUp) {
+    Display laptop(594.1f / kPhoneWidth);
+    scene().add(makeColorLayer(kRed));
+    laptop.draw();
+    EXPECT_THAT(laptop.at({kPhoneWidth - 0.5f, 100}), Is(kRed));
+}
+
 TEST_F(Drawing, APictureIsMirroredTurnedScaledAndTinted) {
     const Point centre{300, 500};
     Sprite& flag = scene().add(makeSprite(writeFlag()), centre);

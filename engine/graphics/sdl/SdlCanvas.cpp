@@ -34,6 +34,7 @@ void SdlCanvas::beginFrame(Size visibleSize, const SDL_Rect& pixels) {
         glyphs_.clear();
     }
     viewport_ = pixels;
+    visibleWidth_ = visibleSize.width;
     pixelsPerUnit_ = static_cast<float>(pixels.h) / visibleSize.height;
     blacken(renderer_);
     SDL_RenderSetViewport(&renderer_, &viewport_);
@@ -46,8 +47,11 @@ void SdlCanvas::forgetTextures() {
 }
 
 void SdlCanvas::fill(Size size, const Transform& toScreen, Color color) {
+    // A window's width is rounded to whole pixels, and a fill must still reach its right edge.
+    const float across = static_cast<float>(viewport_.w) / visibleWidth_;
     const auto corner = [&](float x, float y) {
-        return SDL_Vertex{toPixels(toScreen.apply({x, y})),
+        const Point point = toScreen.apply({x, y});
+        return SDL_Vertex{{std::round(point.x * across), toPixels(point).y},
                           {color.red, color.green, color.blue, color.opacity},
                           {}};
     };

@@ -48,6 +48,7 @@ private:
 
     SDL_Renderer& renderer_;
     SDL_Rect viewport_{};
+    float visibleWidth_ = 1;
     float pixelsPerUnit_ = 1;
     std::unordered_map<std::string, Texture> pictures_;
     std::map<const Font*, Typeface> typefaces_;
