@@ -181,12 +181,14 @@ class Game:
         """Whether a picture is to be seen there, in a window with one pixel to the design unit."""
         convert = ["convert", GAME_DIR / "assets" / picture, "-resize", f"{scale:%}", "-depth", 8]
         width, height = map(int, self.display.run(*convert, "-format", "%w %h", "info:").split())
-        drawn = self.display.run(*convert, "rgba:-")
+        values = self.display.run(*convert, "rgba:-")
+        drawn = [values[i:i + 4] for i in range(0, len(values), 4)]
         seen = self.colours_in((centre[0] - width / 2, centre[1] + height / 2), width, height)
-        differences = [math.dist(drawn[4 * i:4 * i + 3], colour)
-                       for i, colour in enumerate(seen) if drawn[4 * i + 3] == 255]
-        # Outlines differ where the game has scaled a picture, or put it between two pixels.
-        return sum(difference < 40 for difference in differences) > 0.7 * len(differences)
+        # Only flat colour counts: outlines shift where the game scales a picture.
+        flat = [i for i in range(width, len(drawn) - width) if drawn[i][3] == 255
+                and all(math.dist(drawn[i], drawn[i + by]) < 20 for by in (-width, -1, 1, width))]
+        alike = sum(math.dist(drawn[i][:3], seen[i]) < 60 for i in flat)
+        return alike > 0.99 * len(flat)
 
     # The finger, in design units. A point off the visible area lies in a bar or outside the window.
 

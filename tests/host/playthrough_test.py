@@ -16,6 +16,7 @@ NAME_FIELD = ((MIDDLE - 20, 668), 80, 40)
 SIT_THE_EXAM = (MIDDLE, 516)
 GIRL_FOR_50_COINS = (MIDDLE, 528)
 EARN_COINS = (MIDDLE, 388)
+CLOSE_PROMPT = (MIDDLE + 220, 718)
 FREE_ANSWERS = {"sex": (MIDDLE, 648), "recharge": (MIDDLE, 528), "difficulty": (MIDDLE, 318),
                 "country": (MIDDLE + 7, 567), "family": (MIDDLE, 263), "skill": (MIDDLE, 263),
                 "looks": (MIDDLE, 318), "result": (MIDDLE + 90, 298)}
@@ -109,7 +110,7 @@ class Playthrough(DesktopTest):
     def test_a_poor_candidate_earns_coins_and_registers_as_a_girl(self):
         game = self.start_registration()
         game.click(GIRL_FOR_50_COINS)
-        wait_until(lambda: game.shows("kuang.png", (MIDDLE, HEIGHT / 2)), "the prompt for coins")
+        wait_until(lambda: game.shows("btn_X.png", CLOSE_PROMPT, scale=1.3), "the prompt for coins")
         game.click(EARN_COINS)
         game.wait_for("[host] toast")
         game.click(GIRL_FOR_50_COINS)
