@@ -5,6 +5,7 @@
 #include "Classes/Routes.h"
 #include "Classes/services/Keys.h"
 #include "Classes/ui/Widgets.h"
+#include "engine/graphics/Assets.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ bool LoadingScene::init() {
         &add(engine::makeLabel(kLoadingTexts.front(), kGameFont, style), {w / 2 + 120, h / 4});
     timers().start("dots", {.interval = 0.5f, .repeat = 100, .delay = 0.5f},
                    [this](Seconds) { advanceDots(); });
+    // Searching the system's fonts takes a few frames' time, which the first question would lose.
+    timers().once("font", 0.1f, [](Seconds) { engine::assets().systemFont(kSystemFont); });
 
     logDebug("跑到了");
     jumpSubscription = engine::notifications().observe(notice::kJump, [this] { jumpToGame(); });

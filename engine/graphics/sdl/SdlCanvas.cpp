@@ -1,12 +1,9 @@
 #include "engine/graphics/sdl/SdlCanvas.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "engine/base/Log.h"
 #include "engine/graphics/Assets.h"
 
 namespace engine {
@@ -120,11 +117,8 @@ SDL_Texture* SdlCanvas::textureOf(const Picture& picture) {
     const auto [entry, isNew] = pictures_.try_emplace(picture.path);
     // A picture without a size has been reported already.
     if (isNew && picture.size.width > 0) {
-        if (const Surface surface{IMG_Load(picture.path.c_str())}) {
-            entry->second = upload(*surface);
-        } else {
-            logError("the picture %s is damaged: %s", picture.path.c_str(), IMG_GetError());
-        }
+        entry->second = loadPng(renderer_, picture.path);
+        SDL_SetTextureScaleMode(entry->second.get(), SDL_ScaleModeLinear);
     }
     return entry->second.get();
 }
@@ -150,20 +144,11 @@ const SdlCanvas::GlyphImage& SdlCanvas::imageOf(const Font& font, char32_t chara
     }
     // The cell is a line high, and grows to the left and upwards for ink that reaches outside it.
     const int baseline = std::max(TTF_FontAscent(face), top);
-    image.texture = upload(*cell);
+    image.texture.reset(SDL_CreateTextureFromSurface(&renderer_, cell.get()));
+    SDL_SetTextureScaleMode(image.texture.get(), SDL_ScaleModeLinear);
     image.ink = {static_cast<float>(std::min(left, 0)), static_cast<float>(baseline - cell->h),
                  static_cast<float>(cell->w), static_cast<float>(cell->h)};
     return image;
-}
-
-SdlCanvas::Texture SdlCanvas::upload(SDL_Surface& surface) {
-    // The software renderer is quick only with the screen's own order of channels.
-    const bool isOpaque = surface.format->Amask == 0 && surface.format->palette == nullptr;
-    const Surface pixels(SDL_ConvertSurfaceFormat(
-        &surface, isOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, 0));
-    Texture texture(SDL_CreateTextureFromSurface(&renderer_, pixels.get()));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
 }
 
 SDL_FPoint SdlCanvas::toPixels(Point point) const {

@@ -7,8 +7,8 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "engine/base/Handle.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/sdl/Texture.h"
 #include "engine/graphics/sdl/Typeface.h"
 
 namespace engine {
@@ -31,8 +31,6 @@ public:
     void drawThrough(std::span<const Rect> openings, const std::function<void()>& draw) override;
 
 private:
-    using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
-
     struct GlyphImage {
         Texture texture;
         /// In pixels from the pen, y upwards.
@@ -41,7 +39,6 @@ private:
 
     SDL_Texture* textureOf(const Picture& picture);
     const GlyphImage& imageOf(const Font& font, char32_t character, int pixels);
-    Texture upload(SDL_Surface& surface);
     [[nodiscard]] SDL_FPoint toPixels(Point point) const;
     void copy(SDL_Texture& texture, const SDL_Rect* part, Size size, const Transform& toScreen,
               Color tint, bool mirrored);
