@@ -144,6 +144,9 @@ class Game:
 
     def find_window(self):
         self.wait_for_scene("LoadingScene")
+        self.attach_to_window()
+
+    def attach_to_window(self):
         self.window = int(self.display.xdotool("search", "--sync", "--onlyvisible", "--pid",
                                                self.process.pid))
         geometry = self.display.xdotool("getwindowgeometry", self.window).split("Geometry:")[1]

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] PixelSize openingSize() const { return openingSize_; }
     /// Runs a launched application until the window is closed or `requestQuit` is called.
     void run(Application& application);
+    /// Draws the stage and shows it, as `run` does whenever something has changed.
+    void present();
     /// Safe in any thread and in a signal handler, even before there is a window.
     static void requestQuit();
 
@@ -45,7 +47,6 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event, Application& application);
     void handleButton(const SDL_MouseButtonEvent& event);
     [[nodiscard]] Letterbox pointerLetterbox() const;
-    void present();
 
     Video video_;
     PixelSize openingSize_;
