@@ -4,6 +4,7 @@
 
 namespace engine {
 
+/// A colour with its opacity; opaque white unless told otherwise.
 struct Color {
     std::uint8_t red = 255;
     std::uint8_t green = 255;

@@ -1,3 +1,4 @@
+// The web, as far as the game needs it: GET requests that never hold up a frame.
 #pragma once
 
 #include <functional>

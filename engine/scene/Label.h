@@ -28,7 +28,6 @@ public:
 
     [[nodiscard]] const std::string& text() const { return text_; }
     void setText(std::string_view text);
-    [[nodiscard]] float fontSize() const { return style_.size; }
 
 private:
     struct Line {

@@ -45,7 +45,6 @@ class Menu final : public Layer {
 public:
     Menu();
 
-    [[nodiscard]] bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
 private:

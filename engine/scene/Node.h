@@ -55,8 +55,6 @@ public:
     }
     /// Visits this node and all below it in drawing order. The visitor must not change the tree.
     void walk(const std::function<void(Node&)>& visitor);
-    [[nodiscard]] bool isOnStage() const { return onStage_; }
-    [[nodiscard]] int z() const { return z_; }
     [[nodiscard]] int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
@@ -73,7 +71,6 @@ public:
     [[nodiscard]] float scale() const { return scale_; }
     void setScale(float scale) { change(scale_, scale); }
     /// Degrees, clockwise.
-    [[nodiscard]] float rotation() const { return rotation_; }
     void setRotation(float degrees) { change(rotation_, degrees); }
     [[nodiscard]] Color color() const { return color_; }
     void setColor(Color color) { change(color_, color); }

@@ -59,7 +59,6 @@ public:
     /// While the frame loop is stopped nothing moves and nothing is drawn.
     void stopFrames() { framesStopped_ = true; }
     void startFrames();
-    [[nodiscard]] bool areFramesStopped() const { return framesStopped_; }
     /// While paused, timers and actions stand still.
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }

@@ -5,7 +5,8 @@ import unittest
 
 from desktop import GAME_DIR, PROBE_DIR, START_BUTTON, DesktopTest, wait_until
 
-JAVA = os.environ.get("JAVA", "java")
+# In any other locale, Java cannot load the game from a folder with a Chinese name.
+JAVA = ["env", "LC_ALL=C.UTF-8", os.environ.get("JAVA", "java")]
 PROBES = f"{PROBE_DIR}/probes.jar"
 WITH_THE_APP = f"{PROBES}:{GAME_DIR}/trick-exam.jar"
 COINS = "[engine] store LeftCoins_Number="
@@ -13,7 +14,7 @@ COINS = "[engine] store LeftCoins_Number="
 
 class CallsToJava(DesktopTest):
     def check(self, name, *java_options, class_path=PROBES):
-        probe = self.spawn(JAVA, "-cp", class_path, *java_options, "BridgeProbe",
+        probe = self.spawn(*JAVA, "-cp", class_path, *java_options, "BridgeProbe",
                            PROBE_DIR / "libbridge_probe.so", name)
         self.assertEqual(probe.wait_for_exit(), 0, probe.log)
         return probe.wait_for("answer ") == "answer true", probe.errors()
@@ -41,7 +42,7 @@ class CallsToJava(DesktopTest):
 class CallsFromJava(DesktopTest):
     def setUp(self):
         super().setUp()
-        self.game = self.spawn(JAVA, f"@{GAME_DIR}/jvm.options", f"-Dtrickexam.home={GAME_DIR}",
+        self.game = self.spawn(*JAVA, f"@{GAME_DIR}/jvm.options", f"-Dtrickexam.home={GAME_DIR}",
                                "-cp", WITH_THE_APP, "Puppet", "--verbose")
 
     def tearDown(self):

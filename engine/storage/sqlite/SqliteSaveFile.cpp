@@ -134,7 +134,8 @@ class SqliteSaveFile::Database {
 public:
     explicit Database(const fs::path& path) {
         sqlite3* connection = nullptr;
-        const int result = sqlite3_open(path.c_str(), &connection);
+        // Absolute, or SQLite would read a folder named "file:..." as a URI.
+        const int result = sqlite3_open(fs::absolute(path).c_str(), &connection);
         connection_.reset(connection);
         check(result);
         sqlite3_busy_timeout(connection, kLoadPatienceMs);

@@ -59,7 +59,6 @@ final class Options {
                 verbose = true;
                 break;
             case "--help":
-            case "-h":
                 help = true;
                 break;
             default:
