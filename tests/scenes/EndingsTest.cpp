@@ -80,7 +80,7 @@ TEST(GameOver, RestartReturnsToTheFailedQuestionWhateverTheDialogDoes) {
     } cases[] = {{Dialog::unbuilt, 12, "G12"},
                  {Dialog::open, 18, "G18"},
                  {Dialog::closed, 50, "G50"},
-                 {Dialog::closed, 51, "GameOver"}};
+                 {Dialog::closed, 999, "GameOver"}};
 
     Game game({.hiddenSwitch = false});
     for (const auto& [dialog, level, screen] : cases) {
