@@ -17,7 +17,7 @@ import tempfile
 import time
 from statistics import median
 
-from desktop import HEIGHT, ROOT, START_BUTTON, Display, Game
+from desktop import HEIGHT, ROOT, START_BUTTON, Display, Game, preloading
 
 BUILD = ROOT / "build/optimised"
 FRAME = "[frame] "
@@ -74,7 +74,7 @@ class Bench:
     def program(self, *command, **settings):
         start = time.monotonic()
         program = Game(self.display, command, {**self.environment, **settings,
-                                               "LD_PRELOAD": BUILD / "bench/libframe_log.so"})
+                                               **preloading(BUILD / "bench/libframe_log.so")})
         try:
             program.wait_for(FRAME)
             program.start_up_ms = 1000 * (time.monotonic() - start)

@@ -41,6 +41,11 @@ def wait_until(condition, what):
     return result
 
 
+def preloading(library):
+    """The environment that loads a library first. LD_PRELOAD would split a path at its blanks."""
+    return {"LD_PRELOAD": library.name, "LD_LIBRARY_PATH": str(library.parent)}
+
+
 class Display:
     """A virtual screen without a window manager."""
 

@@ -4,7 +4,8 @@ import itertools
 import subprocess
 import unittest
 
-from desktop import HEIGHT, PHONE_WIDTH, PROBE_DIR, START_BUTTON, DesktopTest, wait_until
+from desktop import (HEIGHT, PHONE_WIDTH, PROBE_DIR, START_BUTTON, DesktopTest, preloading,
+                     wait_until)
 
 MIDDLE = PHONE_WIDTH / 2
 FINGER = "[finger] "
@@ -92,7 +93,7 @@ class Playthrough(DesktopTest):
         self.assertEqual((game.quit(), game.errors()), (0, []))
 
     def test_the_exam_is_passed_without_a_skip_or_a_lost_life(self):
-        self.environment["LD_PRELOAD"] = str(PROBE_DIR / "libloaded_dice.so")
+        self.environment.update(preloading(PROBE_DIR / "libloaded_dice.so"))
         script = list(rehearse(PHONE_WIDTH))
         game = self.start()
         for cues, touches in script:
