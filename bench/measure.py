@@ -17,7 +17,8 @@ import tempfile
 import time
 from statistics import median
 
-from desktop import HEIGHT, ROOT, START_BUTTON, Display, Game, preloading
+from desktop import HEIGHT, PHONE_WIDTH, PROBE_DIR, ROOT, START_BUTTON, Display, Game, preloading
+from playthrough_test import follow, rehearse
 
 BUILD = ROOT / "build/optimised"
 FRAME = "[frame] "
@@ -58,11 +59,13 @@ def frames_of(program):
 
 
 class Bench:
-    def __init__(self, display, folder, size, repeats):
-        self.display, self.size, self.repeats = display, size, repeats
+    def __init__(self, display, folder, options):
+        self.display, self.size, self.repeats = display, options.size.split("x"), options.repeats
         # Music is decoded and mixed as ever, and then goes nowhere.
         self.environment = {"PATH": os.environ["PATH"], "HOME": folder, "DISPLAY": display.name,
                             "SDL_AUDIODRIVER": "dummy"}
+        if options.renderer:
+            self.environment["SDL_RENDER_DRIVER"] = options.renderer
         with self.game() as game:
             self.renderer = frames_of(game)[0]
         with self.bare_program(same_renderer=False) as bare:
@@ -71,10 +74,10 @@ class Bench:
     # The programs. Each is handed over once it has presented its first frame.
 
     @contextlib.contextmanager
-    def program(self, *command, **settings):
+    def program(self, *command, preload=(), **settings):
+        settings.update(preloading(BUILD / "bench/libframe_log.so", *preload))
         start = time.monotonic()
-        program = Game(self.display, command, {**self.environment, **settings,
-                                               **preloading(BUILD / "bench/libframe_log.so")})
+        program = Game(self.display, command, {**self.environment, **settings})
         try:
             program.wait_for(FRAME)
             program.start_up_ms = 1000 * (time.monotonic() - start)
@@ -82,24 +85,17 @@ class Bench:
         finally:
             program.quit(signal.SIGKILL)
 
-    def game(self):
-        return self.program(BUILD / "game/trick-exam", "--verbose", "--size", "x".join(self.size))
+    def game(self, preload=()):
+        return self.program(BUILD / "game/trick-exam", "--verbose", "--size", "x".join(self.size),
+                            preload=preload)
 
     def bare_program(self, same_renderer=True):
         """On the game's own virtual machine, with the game's own options for it."""
         java = re.search(r'exec "(.*?)"', (BUILD / "game/trick-exam").read_text())[1]
-        settings = {"SDL_RENDER_DRIVER": self.renderer,
-                    "SDL_FRAMEBUFFER_ACCELERATION": "0"} if same_renderer else {}
         return self.program(java, f"@{BUILD}/game/jvm.options", "-jar",
                             BUILD / "bench/bare_program.jar", BUILD / "bench/libbare_window.so",
-                            *self.size, **settings)
-
-    @contextlib.contextmanager
-    def game_on_menu(self):
-        with self.game() as game:
-            game.attach_to_window()
-            game.wait_for_scene("MenuScene")
-            yield game
+                            *self.size, SDL_RENDER_DRIVER=self.renderer if same_renderer else "",
+                            SDL_FRAMEBUFFER_ACCELERATION="0")
 
     def floors(self):
         """The first is like for like. The second is what a program gets that asks for nothing."""
@@ -147,7 +143,9 @@ class Bench:
 
     def stillness(self):
         print(f"The first question, left alone for {STILL_SECONDS} s with its music playing")
-        with self.game_on_menu() as game:
+        with self.game() as game:
+            game.attach_to_window()
+            game.wait_for_scene("MenuScene")
             game.click(START_BUTTON)
             game.wait_for_scene("G01")
             time.sleep(1)
@@ -169,19 +167,25 @@ class Bench:
             report(name, median(samples["game"]), median(samples[name]), "ms", 2)
 
     def memory(self):
-        print(f"Resident memory after a whole exam, by the skip button (game on {self.renderer})")
-        with self.game_on_menu() as game:
-            after = [sit_exam(game) for _ in range(EXAMS)]
+        print(f"Resident memory after solving the whole exam (game on {self.renderer})")
+        script = list(rehearse(PHONE_WIDTH))
+        with self.game(preload=[PROBE_DIR / "libloaded_dice.so"]) as game:
+            game.attach_to_window()
+            follow(script, game)
+            game.wait_for(FRAME)
+            solved = resident_mb(game)
+            for _ in range(EXAMS - 1):
+                skip_exam(game)
+            at_last = resident_mb(game)
         for name, floor in self.floors().items():
             with floor() as bare:
-                report(name, after[0], resident_mb(bare), "MB", 1.6)
-        print(f"  after exams 1, 2 and {EXAMS}: {after[0]:.1f}, {after[1]:.1f} and {after[-1]:.1f} MB"
-              f" (limit: {MEMORY_NOISE_MB} MB more)  "
-              + verdict(after[-1] - after[0] <= MEMORY_NOISE_MB))
+                report(name, solved, resident_mb(bare), "MB", 1.6)
+        print(f"  after {EXAMS - 1} more, by the skip button: {at_last - solved:+.1f} MB "
+              f"(limit {MEMORY_NOISE_MB})  " + verdict(at_last - solved <= MEMORY_NOISE_MB))
 
 
-def sit_exam(game):
-    """From the menu back to the menu, with every screen drawn. Returns the resident memory."""
+def skip_exam(game):
+    """From the menu back to the menu, with every screen drawn."""
     def click_through(point):
         game.click(point)
         scene = game.wait_for("[engine] scene ").split()[-1]
@@ -192,7 +196,6 @@ def sit_exam(game):
     while scene != "WinScene":
         scene = click_through((game.w / 2 + 128, HEIGHT / 15 + 5))
     click_through((game.w / 2 + 120, 0.18 * HEIGHT))
-    return resident_mb(game)
 
 
 def main():
@@ -201,11 +204,12 @@ def main():
     parser.add_argument("--only", choices=parts, action="append")
     parser.add_argument("--size", default="534x948", metavar="WxH",
                         help="of a phone's shape (default: %(default)s, as on a 1080p display)")
+    parser.add_argument("--renderer", help="such as opengl (default: the game's own choice)")
     parser.add_argument("--repeats", type=int, default=5)
     options = parser.parse_args()
 
     with contextlib.closing(Display()) as display, tempfile.TemporaryDirectory() as folder:
-        bench = Bench(display, folder, options.size.split("x"), options.repeats)
+        bench = Bench(display, folder, options)
         heading = f"Window {options.size}, load {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores"
         print(f"{heading:<52}{'game':>8}{'floor':>8}   {'ratio':>7}{'limit':>7}")
         for part in options.only or parts:

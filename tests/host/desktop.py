@@ -41,9 +41,10 @@ def wait_until(condition, what):
     return result
 
 
-def preloading(library):
-    """The environment that loads a library first. LD_PRELOAD would split a path at its blanks."""
-    return {"LD_PRELOAD": library.name, "LD_LIBRARY_PATH": str(library.parent)}
+def preloading(*libraries):
+    """The environment that loads libraries first. LD_PRELOAD would split a path at its blanks."""
+    return {"LD_LIBRARY_PATH": ":".join(str(library.parent) for library in libraries),
+            "LD_PRELOAD": ":".join(library.name for library in libraries)}
 
 
 class Display:

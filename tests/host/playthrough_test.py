@@ -44,6 +44,14 @@ def rehearse(width):
             yield list(lines), []
 
 
+def follow(script, game):
+    for cues, touches in script:
+        for cue in cues:
+            game.wait_for(cue)
+        if touches:
+            game.perform(touches)
+
+
 def values_saved(game, key):
     prefix = f"[engine] store {key}="
     return [int(line.removeprefix(prefix)) for line in game.log if line.startswith(prefix)]
@@ -96,11 +104,7 @@ class Playthrough(DesktopTest):
         self.environment.update(preloading(PROBE_DIR / "libloaded_dice.so"))
         script = list(rehearse(PHONE_WIDTH))
         game = self.start()
-        for cues, touches in script:
-            for cue in cues:
-                game.wait_for(cue)
-            if touches:
-                game.perform(touches)
+        follow(script, game)
 
         self.assertEqual((game.quit(), game.errors()), (0, []))
         scenes = [line.split()[-1] for line in game.log if line.startswith("[engine] scene ")]
