@@ -57,7 +57,7 @@ bool play(const Launch& launch, engine::Application& application) {
     engine::JniJava java;
     engine::CurlNetwork network;
     engine::SqliteSaveFile saveFile(launch.dataFolder);
-    const engine::Runtime runtime({assets, audio, java, network, saveFile});
+    engine::Runtime runtime({assets, audio, java, network, saveFile});
     engine::stage().setView({kTitle, engine::shapeBetween(kPhone, kTablet, window.openingSize())});
 
     // Subscribed before the launch, so that the switch is off before any screen hears the news.
