@@ -107,6 +107,8 @@ TEST_F(Save, SetsEachDamagedSaveAsideAsItIsAndStartsAfresh) {
         {"keys out of order", edit([](auto& bytes) { bytes[bytes.find("coins")] = 'z'; })},
         {"foreign table", [this] { meddle("DROP TABLE saved; CREATE TABLE notes (text)"); }},
         {"foreign columns", [this] { meddle("ALTER TABLE saved RENAME kind TO type"); }},
+        {"a foreign table too", [this] { meddle("CREATE TABLE visits (day)"); }},
+        {"no key", [this] { meddle("DROP TABLE saved; CREATE TABLE saved (key, kind, value)"); }},
         {"wrong type", [this] { meddle("UPDATE saved SET value = 'many'"); }},
     };
     std::map<std::string, std::string> kept;
@@ -127,6 +129,46 @@ TEST_F(Save, SetsEachDamagedSaveAsideAsItIsAndStartsAfresh) {
     }
 }
 
+TEST_F(Save, IsKnownByItsColumnsHoweverItsTableWasWorded) {
+    // The first is in players' hands, and must open for ever.
+    for (const char* table :
+         {"CREATE TABLE saved (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL) "
+          "WITHOUT ROWID",
+          "CREATE TABLE saved(key text primary key,  kind text not null, value not null)"}) {
+        SCOPED_TRACE(table);
+        meddle("DROP TABLE IF EXISTS saved");
+        meddle(table);
+        meddle("INSERT INTO saved VALUES ('coins', 'int', 105)");
+        commit({{"hp", 3}});
+        EXPECT_EQ(load(), (StoredValues{{"coins", 105}, {"hp", 3}}));
+        EXPECT_THAT(errors, IsEmpty());
+    }
+}
+
+TEST_F(Save, ASecondCopyOfTheGameReadsItAndGoesOnInMemoryEvenWhenTheFirstHasEnded) {
+    commit({{"coins", 5}});
+    auto first = std::make_unique<SqliteSaveFile>(folder.path());
+    first->load();
+    SqliteSaveFile second(folder.path());
+    Store store(second);
+    EXPECT_EQ(store.getInt("coins"), 5);
+
+    EXPECT_TRUE(first->commit({{"coins", 105}}));
+    store.save("coins", 55);
+    first.reset();
+    store.flush();
+    EXPECT_EQ(store.getInt("coins"), 55);
+    EXPECT_EQ(load(), (StoredValues{{"coins", 105}}));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("in use")));
+}
+
+TEST_F(Save, ASecondCopyOfTheGameLeavesEvenADamagedSaveToTheFirst) {
+    folder.write("save.db", "x");
+    const SqliteSaveFile first(folder.path());
+    EXPECT_THAT(load(), IsEmpty());
+    EXPECT_EQ(folder.read("save.db"), "x");
+}
+
 TEST_F(Save, KeepsTheLogOfACrashedRunWhoseDatabaseIsGone) {
     folder.write("save.db", "");
     folder.write("save.db-wal", "the last hour of play");
@@ -134,7 +176,7 @@ TEST_F(Save, KeepsTheLogOfACrashedRunWhoseDatabaseIsGone) {
     EXPECT_EQ(folder.read("save.db.damaged-1-wal"), "the last hour of play");
 }
 
-TEST_F(Save, WritesLaterWhatASecondCopyOfTheGameHeldUp) {
+TEST_F(Save, WritesLaterWhatAnotherProgramHeldUp) {
     commit({{"hp", 3}});
     auto lock = meddle("BEGIN IMMEDIATE");
     SqliteSaveFile file(folder.path());
@@ -156,8 +198,8 @@ TEST_F(Save, NeitherMovesNorOverwritesASaveThatWasLockedAtLaunch) {
     lock.reset();
     store.save("coins", 5);
 
-    EXPECT_EQ(load(), (StoredValues{{"coins", 500}}));
     EXPECT_THAT(errors, ElementsAre(HasSubstr("locked")));
+    EXPECT_EQ(load(), (StoredValues{{"coins", 500}}));
 }
 
 TEST_F(SaveDeathTest, AFlushThatFailsHalfwayWritesNothing) {

@@ -1,7 +1,11 @@
 #include "engine/storage/sqlite/SqliteSaveFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <utility>
 
@@ -16,8 +20,10 @@ namespace fs = std::filesystem;
 /// SQLite has no boolean, so `kind` tells one from a number.
 constexpr const char* kSchema =
     "CREATE TABLE saved (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL) WITHOUT ROWID";
+/// What a save is known by, however its table was worded: the columns, with the key starred.
+constexpr std::string_view kColumns = "key*,kind,value";
 
-// How long to wait for another copy of the game: the launch can afford to, a frame cannot.
+// How long to wait for another user of the file: the launch can afford to, a frame cannot.
 constexpr int kLoadPatienceMs = 500;
 constexpr int kCommitPatienceMs = 5;
 
@@ -129,6 +135,30 @@ bool isStump(const fs::path& path) {
 
 }  // namespace
 
+/// A lock on the folder itself: it needs no right to write, it holds while a damaged save is moved,
+/// and the system lifts it however the program ends.
+class SqliteSaveFile::Claim {
+public:
+    explicit Claim(const fs::path& folder)
+        : descriptor_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+          // A file system that knows no locks is no reason to stop saving.
+          isRefused_(descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) != 0 &&
+                     errno == EWOULDBLOCK) {}
+    Claim(const Claim&) = delete;
+    Claim& operator=(const Claim&) = delete;
+    ~Claim() {
+        if (descriptor_ >= 0) {
+            close(descriptor_);
+        }
+    }
+
+    [[nodiscard]] bool isRefused() const { return isRefused_; }
+
+private:
+    int descriptor_;
+    bool isRefused_;
+};
+
 /// The open save. Whatever goes wrong is thrown.
 class SqliteSaveFile::Database {
 public:
@@ -191,14 +221,21 @@ private:
 
     /// False for a save to which nothing has been committed yet.
     bool hasTable() {
-        Statement schema = query("SELECT sql FROM sqlite_schema");
+        Statement schema = query("SELECT name FROM sqlite_schema WHERE name NOT GLOB 'sqlite_*'");
         if (!schema.step()) {
             return false;
         }
-        if (schema.text(0) != kSchema || schema.step()) {
+        if (schema.text(0) != "saved" || schema.step() || columns() != kColumns) {
             throw Damage("it is some other program's database");
         }
         return true;
+    }
+
+    std::string columns() {
+        Statement names =
+            query("SELECT group_concat(name || iif(pk, '*', '')) FROM pragma_table_info('saved')");
+        names.step();
+        return names.text(0);
     }
 
     void setTidiesOnClose(bool tidies) {
@@ -216,6 +253,10 @@ SqliteSaveFile::SqliteSaveFile(std::string folder)
     if (error) {
         reportOnce(error.message().c_str());
     }
+    claim_ = std::make_unique<Claim>(path_.parent_path());
+    if (claim_->isRefused()) {
+        reportOnce("the save is in use by another copy of the game");
+    }
 }
 
 SqliteSaveFile::~SqliteSaveFile() = default;
@@ -226,6 +267,9 @@ StoredValues SqliteSaveFile::load() {
         try {
             return open();
         } catch (const Damage& damage) {
+            if (claim_->isRefused()) {
+                return {};
+            }
             setAside(damage.what());
             return open();
         }
@@ -254,6 +298,9 @@ StoredValues SqliteSaveFile::open() {
     }
     auto database = std::make_unique<Database>(path_);
     StoredValues values = database->read();
+    if (claim_->isRefused()) {
+        return values;
+    }
     try {
         database->prepareForWriting();
         database_ = std::move(database);
