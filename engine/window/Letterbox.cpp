@@ -55,7 +55,7 @@ Size shapeBetween(Size narrowest, Size widest, PixelSize window) {
 }
 
 PixelSize windowFitting(Size shape, PixelSize display) {
-    const float scale = std::min(1.0f, kShareOfDisplay * scaleToFit(shape, display));
+    const float scale = kShareOfDisplay * scaleToFit(shape, display);
     // The height follows from a whole width, which keeps the shape closest.
     return scaled(shape, std::floor(shape.width * scale) / shape.width);
 }

@@ -40,7 +40,7 @@ private:
 /// The window's own shape, or the nearest between two shapes of the same height.
 Size shapeBetween(Size narrowest, Size widest, PixelSize window);
 
-/// A window of this shape, at most one pixel to the unit, that a display has room for.
+/// A window of this shape that takes the same share of any display.
 PixelSize windowFitting(Size shape, PixelSize display);
 
 }  // namespace engine

@@ -27,7 +27,8 @@ Surface makeSurface(int width, int height) {
     return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB888));
 }
 
-/// Real pixels, with a bar on either side of the visible area.
+/// Real pixels, with a bar on either side of the visible area. They are drawn in software, unless
+/// DRAWING_RENDERER names another of SDL's renderers, which then needs a display.
 class Display {
 public:
     static constexpr int kBar = 20;
@@ -40,7 +41,9 @@ public:
     void draw() {
         canvas_.beginFrame(stage().visibleSize(), area_);
         stage().draw(canvas_);
-        SDL_RenderFlush(renderer_.get());
+        SDL_RenderSetViewport(renderer_.get(), nullptr);
+        SDL_RenderReadPixels(renderer_.get(), nullptr, surface_->format->format, surface_->pixels,
+                             surface_->pitch);
     }
 
     [[nodiscard]] Color at(Point point) const {
@@ -71,6 +74,20 @@ public:
     }
 
 private:
+    SDL_Renderer* makeRenderer() {
+        const char* name = SDL_getenv("DRAWING_RENDERER");
+        if (name == nullptr) {
+            return SDL_CreateSoftwareRenderer(screen_.get());
+        }
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, name);
+        window_.reset(SDL_CreateWindow("", 0, 0, surface_->w, surface_->h, 0));
+        SDL_Renderer* renderer = SDL_CreateRenderer(window_.get(), -1, 0);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        EXPECT_STREQ(info.name, name) << SDL_GetError();
+        return renderer;
+    }
+
     [[nodiscard]] Color pixel(int x, int y) const {
         const auto* pixels = static_cast<const Uint32*>(surface_->pixels);
         Color color;
@@ -82,8 +99,9 @@ private:
     float scale_;
     SDL_Rect area_;
     Surface surface_ = makeSurface(area_.w + 2 * kBar, area_.h);
-    engine::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_{
-        SDL_CreateSoftwareRenderer(surface_.get())};
+    Surface screen_ = makeSurface(surface_->w, surface_->h);
+    engine::Handle<SDL_Window, SDL_DestroyWindow> window_;
+    engine::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_{makeRenderer()};
     engine::SdlCanvas canvas_{*renderer_};
 };
 

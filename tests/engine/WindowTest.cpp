@@ -63,13 +63,12 @@ TEST(WindowShape, FollowsTheWindowBetweenPhoneAndTablet) {
     EXPECT_EQ(shapeBetween(kPhone, kTablet, {1920, 1080}), kTablet);
 }
 
-TEST(WindowShape, TheFirstWindowFitsAnyDisplayAndIsExactlyAPhone) {
-    for (int height = 720; height < 1400; ++height) {
-        const PixelSize window = windowFitting(kPhone, {1920, height});
-        ASSERT_LT(window.height, height - 60);
+TEST(WindowShape, TheFirstWindowTakesTheSameShareOfAnyDisplayAndIsExactlyAPhone) {
+    for (int height = 720; height <= 4320; ++height) {
+        const PixelSize window = windowFitting(kPhone, {2 * height, height});
+        ASSERT_NEAR(window.height, 0.88 * height, 3);
         ASSERT_LT(shapeBetween(kPhone, kTablet, window).width, 640.5) << height;
     }
-    EXPECT_EQ(windowFitting(kPhone, {3840, 2160}), (PixelSize{640, 1136}));
 }
 
 }  // namespace

@@ -257,6 +257,9 @@ class DesktopTest(unittest.TestCase):
         self.addCleanup(game.quit, signal.SIGKILL)
         return game
 
+    def start_window_manager(self):
+        self.spawn("openbox", "--sm-disable", "--startup", "echo ready").wait_for("ready")
+
     def start(self, *options, game_dir=GAME_DIR):
         """Returns the game on its loading screen. The games of one test share their save."""
         game = self.spawn(game_dir / "trick-exam", "--verbose", *options)

@@ -3,6 +3,7 @@
 import http.server
 import queue
 import shutil
+import signal
 import threading
 import unittest
 
@@ -48,10 +49,10 @@ class Launch(DesktopTest):
                 self.assertEqual(status, 2)
                 self.assertIn(options[0], line)
 
-    def test_no_display_is_one_line(self):
+    def test_no_display_is_one_line_with_the_reason(self):
         status, [line] = self.run_to_the_end("env", "-u", "DISPLAY", PROGRAM)
         self.assertEqual(status, 1)
-        self.assertIn("no display", line)
+        self.assertRegex(line, "no display.*x11 not available")
 
     def test_play_runs_from_any_folder_and_becomes_the_game(self):
         game = self.spawn("env", "--chdir", self.folder, ROOT / "play", "--verbose", "--data-dir",
@@ -65,6 +66,13 @@ class Launch(DesktopTest):
         self.environment["HOME"] = str(self.folder / "elsewhere")
         self.environment["XDG_DATA_HOME"] = str(self.folder / ".local/share")
         self.assertNotIn(FIRST_RUN, self.start().log)
+
+    def test_the_save_belongs_to_the_first_copy_until_that_is_killed(self):
+        first, second = self.start(), self.start()
+        [complaint] = second.errors()
+        self.assertIn("in use", complaint)
+        first.quit(signal.SIGKILL)
+        self.assertEqual((first.errors(), self.start().errors()), ([], []))
 
     def test_the_hosts_are_asked_and_the_hidden_switch_can_stay_off(self):
         ip_echo, _ = self.serve(b"203.0.113.7")

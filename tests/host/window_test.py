@@ -79,6 +79,31 @@ class Window(DesktopTest):
         game.click(START_BUTTON)
         game.wait_for_scene("G01")
 
+    def test_a_minimised_game_stays_in_the_background_until_it_is_really_shown(self):
+        self.start_window_manager()
+        game = self.start()
+        game.wait_for_scene("MenuScene")
+
+        def change_state(change):
+            self.display.run("wmctrl", "-i", "-r", game.window, "-b", change)
+
+        change_state("add,maximized_vert,maximized_horz")
+        game.wait_for("[engine] window 1920x")
+        self.display.xdotool("windowminimize", game.window)
+        game.wait_for("[engine] background")
+        change_state("add,demands_attention")
+        change_state("remove,maximized_vert,maximized_horz")
+        # The game hears of a new size in its turn, so by then it has heard all of the above.
+        self.display.xdotool("windowsize", game.window, 400, 700)
+        game.wait_for("[engine] window 400x700")
+        self.assertNotIn("[engine] foreground", game.log)
+
+        self.display.run("wmctrl", "-i", "-a", game.window)
+        game.wait_for("[engine] foreground")
+        game.attach_to_window()
+        game.click(START_BUTTON)
+        game.wait_for_scene("G01")
+
     def test_closing_and_both_signals_end_it_cleanly_even_in_the_background(self):
         endings = {"close": lambda game: self.display.ask_to_close(game.window),
                    "SIGINT": lambda game: game.process.send_signal(signal.SIGINT),

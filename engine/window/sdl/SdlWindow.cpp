@@ -42,6 +42,10 @@ PixelSize displaySize() {
     return {bounds.w, bounds.h};
 }
 
+bool isShown(SDL_Window& window) {
+    return (SDL_GetWindowFlags(&window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 SDL_Renderer* makeRenderer(SDL_Window& window) {
     // Made without flags, so that the software renderer steps in if OpenGL fails.
     SDL_Renderer* renderer = required(SDL_CreateRenderer(&window, -1, 0));
@@ -67,7 +71,9 @@ SdlWindow::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error("there is no display to open the window on (is DISPLAY set?)");
+        throw std::runtime_error(
+            std::string("there is no display to open the window on (is DISPLAY set?): ") +
+            SDL_GetError());
     }
     // Only X11 can show a frame without OpenGL.
     if (!hasGraphicsCard() && std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
@@ -162,11 +168,12 @@ void SdlWindow::handleWindowEvent(const SDL_WindowEvent& event, Application& app
                 application.onEnteredBackground();
             }
             break;
-        // Which of these a window gets on coming back depends on the window manager.
+        // Which of these a window gets on coming back depends on the window manager. A window
+        // that is still out of sight gets them too, when any of its states changes.
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
-            if (std::exchange(inBackground_, false)) {
+            if (isShown(*window_) && std::exchange(inBackground_, false)) {
                 logDebug("[engine] foreground");
                 application.onEnteringForeground();
             }
