@@ -21,6 +21,7 @@ bool Drag::begin(Point touch, Node& node, const Rect& grabBox) {
     const bool hit = grabBox.contains(touch);
     if (hit) {
         grabbed = &node;
+        homes.try_emplace(grabbed, node.position());
     }
     return hit;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "Classes/Prelude.h"
 
 /// How far a finger has come, along each axis.
@@ -28,6 +30,8 @@ public:
     /// The same, keeping the node's height.
     bool followSideways(Point touch);
     void release() { grabbed = nullptr; }
+    /// Puts the grabbed node back where it lay before it was first taken.
+    void sendHome() { grabbed->setPosition(homes.at(grabbed)); }
 
     [[nodiscard]] Node* grabbedNode() const { return grabbed; }
     /// How far the finger is from the question's very first touch, wherever that was.
@@ -40,6 +44,7 @@ private:
 
     Precision precision;
     Node* grabbed = nullptr;
+    std::map<const Node*, Point> homes;
     float lastX = 0;
     float lastY = 0;
     float firstX = 0;

@@ -1,6 +1,7 @@
 #include "Classes/exam/Level.h"
 
 #include "Classes/Routes.h"
+#include "Classes/exam/Drag.h"
 
 void Level::isCorrenct(Node& sender) {
     if (sender.tag() == kOkTag) {
@@ -98,6 +99,21 @@ void Level::wrongAnswer() {
 
 void Level::loseLife() {
     isGameOver(routes::numberOf(*this));
+}
+
+void Level::keepInReach(Drag& drag) {
+    const Node* piece = drag.grabbedNode();
+    if (answered != 0 || piece == nullptr) {
+        return;
+    }
+    bool onButton = false;
+    walk([&onButton, piece](Node& node) {
+        const auto* button = dynamic_cast<MenuItem*>(&node);
+        onButton = onButton || (button != nullptr && button->covers(piece->position()));
+    });
+    if (onButton) {
+        drag.sendHome();
+    }
 }
 
 void Level::advance() {

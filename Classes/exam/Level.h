@@ -6,6 +6,8 @@
 
 #include "Classes/exam/Base.h"
 
+class Drag;
+
 /// The protocol of a question screen, and the mechanics that questions share. A question builds
 /// itself in `initWithGame`, and says in `choose` what its buttons do. Its number and its
 /// successors are in the exam's table in Routes.cpp.
@@ -70,6 +72,9 @@ protected:
     void wrongAnswer();
     /// Costs a life without looking at `answered`.
     void loseLife();
+    /// For the end of a drag, once the drop is judged. A button takes every touch on it, so while
+    /// the question is unsolved a piece left with its centre on one goes back to its first place.
+    void keepInReach(Drag& drag);
     /// Goes on to the next screen of the exam.
     void advance();
     [[nodiscard]] virtual ColorLayer& answerDimmer() const { return *answerMask; }

@@ -27,6 +27,10 @@ void UncoverAndTap::touchMoved(Point location) {
 }
 
 void UncoverAndTap::touchEnded(Point /*location*/) {
+    // Once the answer shows, the cover must not hide it again.
+    if (!targetItem->isVisible()) {
+        keepInReach(drag);
+    }
     drag.release();
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/registration/Page.h"
 
 #include <string>
+#include <utility>
 
 #include "Classes/services/GameConfig.h"
 
@@ -16,13 +17,21 @@ void Page::addCoinLine() {
     GameConfig& config = GameConfig::getInstance();
     const Point icon{w / 2 - 150, 0.15f * h};
     add(makeSprite("money.png"), icon, 2);
-    config.setCoinLab(
-        &add(makeText(std::to_string(config.getCoins()), 36), icon + Point{30, -5}, 3));
+    coinLabel = &add(makeText(std::to_string(config.getCoins()), 36), icon + Point{30, -5}, 3);
+    config.setCoinLab(coinLabel);
+}
+
+void Page::withdrawCoinLine() {
+    // After a re-roll the new form has registered its label before the old one leaves the stage.
+    GameConfig& config = GameConfig::getInstance();
+    if (config.getCoinLab() == std::exchange(coinLabel, nullptr)) {
+        config.setCoinLab(nullptr);
+    }
 }
 
 void Page::clear() {
     // The coin label goes with the rest, and the next page may have none to take its place.
-    GameConfig::getInstance().setCoinLab(nullptr);
+    withdrawCoinLine();
     removeAllChildren();
 }
 
@@ -32,5 +41,5 @@ void Page::turnTo(const Maker& next, int z) {
 }
 
 void Page::onLeaveStage() {
-    GameConfig::getInstance().setCoinLab(nullptr);
+    withdrawCoinLine();
 }

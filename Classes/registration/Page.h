@@ -16,7 +16,7 @@ protected:
     void addPaper();
     /// The title stands `lift` above the paper's middle.
     Label& addTitle(std::string_view text, float lift);
-    /// Shows the balance as it is now, and is never brought up to date.
+    /// Shows the balance, which `GameConfig` keeps up to date.
     void addCoinLine();
 
     /// The button whose callback calls this may be among the things that go.
@@ -24,4 +24,9 @@ protected:
     void turnTo(const Maker& next, int z);
 
     void onLeaveStage() override;
+
+private:
+    void withdrawCoinLine();
+
+    Label* coinLabel = nullptr;
 };

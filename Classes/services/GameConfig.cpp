@@ -1,11 +1,13 @@
 #include "Classes/services/GameConfig.h"
 
+#include <charconv>
 #include <memory>
 
 #include "Classes/services/Keys.h"
 #include "Classes/services/PlatformUtil.h"
 #include "Classes/services/Saturating.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Label.h"
 #include "engine/storage/Store.h"
 
 using engine::store;
@@ -51,6 +53,9 @@ int GameConfig::getCoins() {
 void GameConfig::setCoins(int balance) {
     store().save(key::kCoins, balance);
     coins = balance;
+    if (coinLab != nullptr) {
+        coinLab->setText(std::to_string(balance));
+    }
 }
 
 int GameConfig::getTipNums() {
@@ -111,7 +116,11 @@ std::string GameConfig::getStringByOnlineParam(const std::string& name,
 }
 
 int GameConfig::getIntByOnlineParam(const std::string& name, int fallback) {
-    return store().getInt(name, fallback);
+    const std::string text = store().getString(name);
+    const char* const end = text.data() + text.size();
+    int number = 0;
+    const auto [rest, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc{} && rest == end ? number : store().getInt(name, fallback);
 }
 
 std::string GameConfig::getOnlineParam(const std::string& /*name*/,

@@ -20,7 +20,14 @@ void Layer::listenToTouches(Swallow swallow) {
     listen({
         .began = [this](const Touch& touch) { return touchBegan(touch.location); },
         .moved = [this](const Touch& touch) { touchMoved(touch.location); },
-        .ended = [this](const Touch& touch) { touchEnded(touch.location); },
+        .ended =
+            [this](const Touch& touch) {
+                if (touch.interrupted) {
+                    touchInterrupted(touch.location);
+                } else {
+                    touchEnded(touch.location);
+                }
+            },
         .swallows = swallow == Swallow::yes,
     });
 }

@@ -15,13 +15,16 @@ public:
     Layer();
 
 protected:
-    /// Sends touches to the three handlers below, until `stopListening`.
+    /// Sends touches to the handlers below, until `stopListening`.
     void listenToTouches(Swallow swallow);
 
     /// Returns whether the layer claims the touch, and so hears it move and end.
     virtual bool touchBegan(Point /*location*/) { return true; }
     virtual void touchMoved(Point /*location*/) {}
     virtual void touchEnded(Point /*location*/) {}
+    /// The finger was lost rather than lifted. A layer that judges a drop has to tell the two
+    /// apart.
+    virtual void touchInterrupted(Point location) { touchEnded(location); }
 };
 
 /// A rectangle of one colour. It blocks no touches.

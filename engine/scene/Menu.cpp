@@ -43,6 +43,11 @@ private:
 
 }  // namespace
 
+bool MenuItem::covers(Point location) const {
+    const Rect box{0, 0, size().width, size().height};
+    return isShown() && box.contains(toScreen().undo(location));
+}
+
 std::unique_ptr<MenuItem> makeItem(std::unique_ptr<Node> normal, std::unique_ptr<Node> pressed,
                                    MenuItem::Callback callback) {
     auto item = std::make_unique<TwoLookItem>(std::move(normal), std::move(pressed));
@@ -107,9 +112,7 @@ void Menu::release(const Touch& touch) {
 }
 
 bool Menu::responds(const MenuItem& item, Point location) const {
-    const Rect box{0, 0, item.size().width, item.size().height};
-    return enabled_ && item.isEnabled() && item.isShown() &&
-           box.contains(item.toScreen().undo(location));
+    return enabled_ && item.isEnabled() && item.covers(location);
 }
 
 MenuItem* Menu::heldItem() const {

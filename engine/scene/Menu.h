@@ -17,6 +17,8 @@ public:
     void setCallback(Callback callback) { callback_ = std::move(callback); }
     [[nodiscard]] bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
+    /// Whether it is shown, with this point of the screen in its box.
+    [[nodiscard]] bool covers(Point location) const;
 
 private:
     friend class Menu;

@@ -46,6 +46,19 @@ TEST_F(FourInARow, TheWrongGapCatchesTheStoneByItsEdgeAndItCanBeTakenOutAtOnce) 
     EXPECT_TRUE(game.showsAnswerPanel());  // though the hit still plays
 }
 
+TEST_F(FourInARow, AWrongDropIsChargedOnceThoughTheStoneStaysInTheGap) {
+    game.drag(kInText, kDecoyGap);
+    for (const Point place : {kBarePaper, kDecoyGap}) {
+        game.waitOutHit();
+        game.tap(place);
+        EXPECT_EQ(game.lives(), 4) << place;
+    }
+    game.tap(kRightGap);
+    game.wait(1s);
+    EXPECT_EQ(game.lives(), 3) << "a touch on the board";
+    EXPECT_THAT(stone(), IsAt(kDecoyGap));
+}
+
 TEST_F(FourInARow, TheRightGapNeedsTheFingerAndTheStoneFollowsAnyLaterDrag) {
     game.drag(kInText, kRightGap + Point{0, 60});
     EXPECT_THAT(stone(), IsAt(kRightGap + Point{0, 60}));
@@ -108,9 +121,22 @@ TEST(MissingEye, TheDotIsNoticedOneMoveLateByAnyTouchEvenDuringAHit) {
 
     game.tap(game.option(3, 350));
     game.drag(kBarePaper, {600, 300});
+    EXPECT_TRUE(game.showsPicture("hit01.png"));
     EXPECT_TRUE(game.showsAnswerPanel());
     EXPECT_THAT(game.text(".")->position(), IsAt(Point{200, 862}));
     EXPECT_THAT(game.audio.effects, testing::Contains("corrent.mp3").Times(1));
+}
+
+TEST(FinishFlag, ADropOnTheSkipButtonIsChargedBeforeTheFlagGoesBack) {
+    Game game;
+    game.openQuestion("G49");
+    const Sprite& flag = *game.sprite("flag.png");
+    const Point home = flag.position();
+    game.drag(home, kBarePaper);
+    game.waitOutHit();
+    game.drag(kBarePaper, centreOf(*game.text("一键过关")));
+    EXPECT_EQ(game.lives(), 3);
+    EXPECT_THAT(flag.position(), IsAt(home));
 }
 
 class LastCross : public testing::Test {

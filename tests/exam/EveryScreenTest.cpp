@@ -1,8 +1,26 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "Classes/ui/Widgets.h"
 #include "tests/support/Walkthrough.h"
 
 namespace {
+
+bool showsDimmer() {
+    return std::ranges::any_of(shown<ColorLayer>(), [](const ColorLayer* layer) {
+        return layer->color() == makeDimmer()->color();
+    });
+}
+
+bool showsExplanation(const Game& game) {
+    const Sprite* panel = game.sprite("kuang.png");
+    return std::ranges::any_of(shown<Label>(), [panel](const Label* label) {
+        return label->parent() == panel && !label->text().empty();
+    });
+}
 
 class EveryScreen : public testing::TestWithParam<std::size_t> {
 protected:
@@ -16,6 +34,7 @@ protected:
 };
 
 TEST_P(EveryScreen, TakesALifeForAWrongAnswerAndLeadsOnAfterTheRightOne) {
+    const std::set<std::string> withoutPanel{"G18", "G18_01", "G25"};
     game.openQuestion(solution.screen);
     if (solution.blunder) {
         solution.blunder(game);
@@ -24,10 +43,14 @@ TEST_P(EveryScreen, TakesALifeForAWrongAnswerAndLeadsOnAfterTheRightOne) {
     }
     const int lives = game.lives();
     ASSERT_FALSE(game.showsAnswerPanel());
+    EXPECT_FALSE(showsDimmer());
 
     solution.solve(game);
-    if (game.screen() == solution.screen) {
+    if (!withoutPanel.contains(solution.screen)) {
         ASSERT_TRUE(game.showsAnswerPanel());
+        EXPECT_TRUE(showsDimmer());
+        // The bird's retort takes the place of an explanation.
+        EXPECT_EQ(showsExplanation(game), game.screen() != "G33");
         EXPECT_THAT(game.audio.effects, testing::Contains("corrent.mp3").Times(1));
         game.tapOk();
     }

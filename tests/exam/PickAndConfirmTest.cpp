@@ -24,6 +24,12 @@ std::string written(const Game& game, std::string_view slotPicture = "jian2.png"
     return text;
 }
 
+TEST(PickAndConfirm, TheRiddleOfTheMothersNamesThePeopleOfItsAnswer) {
+    Game game;
+    game.openQuestion("G34");
+    EXPECT_TRUE(game.showsText("34.  缪瑜和司空亮的母亲是谁?猜一句话"));
+}
+
 TEST(PickAndConfirm, JudgesOnlyFullSlotsAndKeepsAWrongAnswerUntilUndo) {
     Game game;
     game.openQuestion("G34");

@@ -84,6 +84,19 @@ TEST_P(UncoverAndTap, AHitFreezesTheNoteButOnlyTheAnswerUnderTheTape) {
     EXPECT_EQ(game.showsAnswerPanel(), isNote());
 }
 
+TEST(Tape, ComesBackFromAnOptionOnlyWhileTheAnswerIsHidden) {
+    Game game;
+    game.openQuestion(kTape.screen);
+    const Sprite& tape = *game.sprite(kTape.picture);
+    game.drag(kTape.place, kTape.place + Point{0, 55});
+    EXPECT_EQ(tape.position(), kTape.place);
+
+    game.drag(kTape.place, kTape.decoy);
+    EXPECT_EQ(tape.position(), kTape.decoy);
+    EXPECT_TRUE(game.showsText(kTape.answer));
+    EXPECT_EQ(game.lives(), 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Exam, UncoverAndTap, testing::Values(kNote, kTape),
                          [](const auto& covered) { return covered.param.screen; });
 

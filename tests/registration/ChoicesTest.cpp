@@ -132,7 +132,7 @@ TEST_F(Choices, ThePromptLocksThePageAndLeadsToTheOfferWall) {
     EXPECT_THAT(game.java.commands, ElementsAre(kOpenWall));
     EXPECT_FALSE(showsPrompt(49));
     PlatformUtil::callbackAddCoin(1);
-    EXPECT_TRUE(game.showsText("49"));
+    EXPECT_TRUE(game.showsText("50"));
 
     pick(kGirl);
     EXPECT_TRUE(game.showsText("老娘要充!!"));
@@ -190,6 +190,9 @@ TEST_F(Choices, TheRerollStartsAfreshForTenCoinsThatFeedNoScore) {
     EXPECT_TRUE(game.showsText("0"));
     EXPECT_EQ(game.coins(), 0);
     EXPECT_EQ(game.saved("boyScore"), 0);
+
+    PlatformUtil::callbackAddCoin(50);
+    EXPECT_TRUE(game.showsText("50")) << "the new form's coin line";
 }
 
 TEST_F(Choices, TheCommentButtonComplainsOnlyWithoutANetwork) {

@@ -59,6 +59,18 @@ TEST_F(Config, FlushesEachChangeUnderItsKeyAtOnce) {
     EXPECT_EQ(GameConfig::getIntByOnlineParam("Ranking", 1), 7);
 }
 
+TEST_F(Config, AnOnlineParameterIsANumberOnlyIfItsWholeTextIsOne) {
+    constexpr int kFallback = 9;
+    for (const auto& [text, number] : {std::pair{"5", 5},
+                                       {"-3", -3},
+                                       {"", kFallback},
+                                       {"5x", kFallback},
+                                       {"99999999999", kFallback}}) {
+        GameConfig::setOnlineParam("n", text);
+        EXPECT_EQ(GameConfig::getIntByOnlineParam("n", kFallback), number) << text;
+    }
+}
+
 TEST_F(Config, OnlyASuccessfulUpdateRunsTheOnlineConfiguration) {
     config.onUpdateFinished(false, nullptr);
     EXPECT_FALSE(config.getIsHidden());

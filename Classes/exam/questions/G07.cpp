@@ -66,15 +66,24 @@ void G07::touchMoved(Point location) {
 
 void G07::touchEnded(Point /*location*/) {
     moveCount = 0;
-    if (splashLock) {
-        return;
+    if (const int person = personUnderBrick(); person != kNoTag && !splashLock) {
+        strike(person);
     }
+}
+
+void G07::touchInterrupted(Point /*location*/) {
+    moveCount = 0;
+    // Or the next tap would throw a brick that the player never let go.
+    splashLock = personUnderBrick() != kNoTag;
+}
+
+int G07::personUnderBrick() const {
     for (const Person& person : kPeople) {
         if (fixedBox(*childTagged(person.tag), person.box, person.boxInset).intersects(grabBox())) {
-            strike(person.tag);
-            return;
+            return person.tag;
         }
     }
+    return kNoTag;
 }
 
 Node& G07::brick() const {

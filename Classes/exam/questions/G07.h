@@ -12,9 +12,12 @@ private:
     bool touchBegan(Point location) override;
     void touchMoved(Point location) override;
     void touchEnded(Point location) override;
+    void touchInterrupted(Point location) override;
 
     [[nodiscard]] Node& brick() const;
     [[nodiscard]] Rect grabBox() const;
+    /// The tag of the person on whom the brick lies, or `kNoTag`.
+    [[nodiscard]] int personUnderBrick() const;
     void strike(int personTag);
     /// The brick has hit the wrong person.
     void baotou(Seconds elapsed);

@@ -50,6 +50,7 @@ bool G08::touchBegan(Point location) {
     const auto isTouched = [&](int tag) {
         return doubledBox(*childTagged(tag)).contains(location);
     };
+    carried = false;
     // Never released: once taken, the stone follows any later drag.
     if (!drag.begin(location, *loosePiece, doubledBox(*loosePiece)) &&
         std::ranges::any_of(pieceTags, isTouched)) {
@@ -59,13 +60,13 @@ bool G08::touchBegan(Point location) {
 }
 
 void G08::touchMoved(Point location) {
-    if (answered == 0) {
-        drag.follow(location);
+    if (answered == 0 && drag.follow(location)) {
+        carried = true;
     }
 }
 
 void G08::touchEnded(Point location) {
-    if (drag.grabbedNode() == nullptr) {
+    if (!carried) {
         return;
     }
     // The wrong gap catches the stone by its edge; the right one needs the finger.

@@ -28,10 +28,13 @@ private:
     bool touchBegan(Point location) override;
     void touchMoved(Point location) override;
     void touchEnded(Point location) override;
+    void touchInterrupted(Point /*location*/) override {}
     void isdisplay(Seconds /*elapsed*/) { reveal(); }
 
     Drag drag{Drag::Precision::wholeUnits};
     Sprite* loosePiece = nullptr;
+    /// Whether the current touch has moved the stone. Any other touch is no drop.
+    bool carried = false;
     Rect rightZone;
     Rect decoyZone;
     std::array<int, kSide * kSide> pieceTags{};

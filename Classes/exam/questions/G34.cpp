@@ -2,7 +2,7 @@
 
 bool G34::initWithGame() {
     return build({
-        .question = "34.  缪瑾和司空朗的母亲是谁?猜一句话",
+        .question = "34.  缪瑜和司空亮的母亲是谁?猜一句话",
         .answer = "既何",
         .slotPicture = "jian2.png",
         .slotGrid = {.first = {w / 2 - 120, h - 470}, .pitch = {200, 0}, .columns = 2},

@@ -86,4 +86,5 @@ void G44::touchEnded(Point /*location*/) {
             ++control;
         }
     }
+    keepInReach(drag);
 }

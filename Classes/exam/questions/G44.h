@@ -14,6 +14,7 @@ private:
     bool touchBegan(Point location) override;
     void touchMoved(Point location) override;
     void touchEnded(Point location) override;
+    void touchInterrupted(Point /*location*/) override { keepInReach(drag); }
 
     Sprite& addControl(const char* picture, int tag, float fromMiddle);
     [[nodiscard]] Point onControlRow(float fromMiddle) const;

@@ -60,6 +60,7 @@ void G49::touchEnded(Point /*location*/) {
     } else {
         isDisplay(0);
     }
+    keepInReach(drag);
 }
 
 void G49::choose(Node& runner) {

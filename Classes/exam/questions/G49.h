@@ -12,6 +12,7 @@ private:
     bool touchBegan(Point location) override;
     void touchMoved(Point location) override;
     void touchEnded(Point location) override;
+    void touchInterrupted(Point /*location*/) override { keepInReach(drag); }
 
     MenuItem& addRunner(const char* picture, int tag, Point position);
     void choose(Node& runner) override;

@@ -37,6 +37,7 @@ void G50::touchMoved(Point location) {
 
 void G50::touchEnded(Point location) {
     if (!dropZone.contains(location)) {
+        keepInReach(drag);
         return;
     }
     cross().setPosition({w / 2, 0.4f * h - 30});

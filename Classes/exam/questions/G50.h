@@ -14,6 +14,7 @@ private:
     bool touchBegan(Point location) override;
     void touchMoved(Point location) override;
     void touchEnded(Point location) override;
+    void touchInterrupted(Point /*location*/) override { keepInReach(drag); }
     void isdisplay(Seconds /*elapsed*/) { reveal(); }
 
     [[nodiscard]] Node& cross() const { return *childTagged(kLivesCrossTag); }
