@@ -125,11 +125,10 @@ std::optional<Document> parseJson(std::string_view text) {
 
 std::optional<Document> parsePropertyList(std::string_view bytes) {
     plist_t root = nullptr;
-    const auto size = static_cast<std::uint32_t>(bytes.size());
 #ifdef PLIST_REPORTS_FORMAT
-    plist_from_memory(bytes.data(), size, &root, nullptr);
+    plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &root, nullptr);
 #else
-    plist_from_memory(bytes.data(), size, &root);
+    plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &root);
 #endif
     const Handle<void, plist_free> owner(root);
     return fromPropertyList(root, 0);

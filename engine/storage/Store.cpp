@@ -19,7 +19,10 @@ template <class T>
 T Store::get(std::string_view key, T fallback) const {
     const auto entry = values_.find(key);
     const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
-    return value != nullptr ? *value : fallback;
+    if (value == nullptr) {
+        return fallback;
+    }
+    return *value;
 }
 
 bool Store::getBool(std::string_view key, bool fallback) const {

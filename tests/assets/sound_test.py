@@ -4,6 +4,7 @@ import ctypes
 import os
 import pathlib
 import re
+import subprocess
 import threading
 import unittest
 
@@ -28,8 +29,10 @@ class Mixer:
     """SDL2_mixer playing to nowhere, as fast as it can."""
 
     def __init__(self):
-        os.environ.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=os.devnull,
-                          SDL_DISKAUDIODELAY="0")
+        # Newer SDL writes only to a file or a pipe, and at this speed a file would fill the disk.
+        self.drain = subprocess.Popen(["cat"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
+        os.environ.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIODELAY="0",
+                          SDL_DISKAUDIOFILE=f"/dev/fd/{self.drain.stdin.fileno()}")
         self.lib = ctypes.CDLL("libSDL2_mixer-2.0.so.0")
         self.lib.SDL_RWFromFile.restype = self.lib.Mix_LoadMUS.restype = ctypes.c_void_p
         self.lib.Mix_LoadWAV_RW.restype = ctypes.POINTER(Chunk)
@@ -38,6 +41,7 @@ class Mixer:
 
     def close(self):
         self.lib.Mix_CloseAudio()
+        self.drain.communicate()
 
     def decode(self, name):
         file = ctypes.c_void_p(self.lib.SDL_RWFromFile(path_of(name), b"rb"))

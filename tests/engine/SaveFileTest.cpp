@@ -257,7 +257,8 @@ StoredValues flushNumber(int number) {
 [[noreturn]] void flushForEver(const std::string& folder, int pipe) {
     SqliteSaveFile file(folder);
     int number = Store(file).getInt("number");
-    while (write(pipe, &number, sizeof number) > 0 && file.commit(flushNumber(++number))) {
+    while (write(pipe, &number, sizeof number) > 0 && file.commit(flushNumber(number + 1))) {
+        ++number;
     }
     _exit(1);
 }

@@ -73,7 +73,8 @@ public:
         }};
         int roll = below(100);
         for (const auto& [share, event] : kHabits) {
-            if ((roll -= share) < 0) {
+            roll -= share;
+            if (roll < 0) {
                 return (this->*event)();
             }
         }
