@@ -51,12 +51,13 @@ TEST_F(FourInARow, AWrongDropIsChargedOnceThoughTheStoneStaysInTheGap) {
     for (const Point place : {kBarePaper, kDecoyGap}) {
         game.waitOutHit();
         game.tap(place);
+        game.drag(place, place + Point{2, 0}, 1);  // a tap that slips
         EXPECT_EQ(game.lives(), 4) << place;
     }
     game.tap(kRightGap);
     game.wait(1s);
-    EXPECT_EQ(game.lives(), 3) << "a touch on the board";
-    EXPECT_THAT(stone(), IsAt(kDecoyGap));
+    EXPECT_EQ(game.lives(), 3) << "a touch on the board, and no drop in the right gap";
+    EXPECT_FALSE(game.showsAnswerPanel());
 }
 
 TEST_F(FourInARow, TheRightGapNeedsTheFingerAndTheStoneFollowsAnyLaterDrag) {

@@ -101,8 +101,8 @@ class Window(DesktopTest):
         self.display.run("wmctrl", "-i", "-a", game.window)
         game.wait_for("[engine] foreground")
         game.attach_to_window()
-        game.click(START_BUTTON)
-        game.wait_for_scene("G01")
+        # The window manager slides the window back into place, so the first clicks may miss it.
+        wait_until(lambda: "[engine] scene G01" in game.log or game.click(START_BUTTON), "the exam")
 
     def test_closing_and_both_signals_end_it_cleanly_even_in_the_background(self):
         endings = {"close": lambda game: self.display.ask_to_close(game.window),

@@ -10,6 +10,8 @@ constexpr int kFirstPieceTag = 100;
 /// The two empty cells hold hidden stones, which give them their boxes.
 constexpr int kDecoyGapTag = 111;
 constexpr int kRightGapTag = 113;
+/// A tap is seldom quite still.
+constexpr Point kSlip{5, 5};
 
 }  // namespace
 
@@ -50,6 +52,7 @@ bool G08::touchBegan(Point location) {
     const auto isTouched = [&](int tag) {
         return doubledBox(*childTagged(tag)).contains(location);
     };
+    restingPlace = loosePiece->position();
     carried = false;
     // Never released: once taken, the stone follows any later drag.
     if (!drag.begin(location, *loosePiece, doubledBox(*loosePiece)) &&
@@ -61,7 +64,8 @@ bool G08::touchBegan(Point location) {
 
 void G08::touchMoved(Point location) {
     if (answered == 0 && drag.follow(location)) {
-        carried = true;
+        const Point moved = loosePiece->position() - restingPlace;
+        carried = carried || Travel{moved.x, moved.y}.exceeds(kSlip);
     }
 }
 

@@ -33,7 +33,9 @@ private:
 
     Drag drag{Drag::Precision::wholeUnits};
     Sprite* loosePiece = nullptr;
-    /// Whether the current touch has moved the stone. Any other touch is no drop.
+    /// Where the current touch found the stone.
+    Point restingPlace;
+    /// Whether the current touch has moved the stone from there. Any other touch is no drop.
     bool carried = false;
     Rect rightZone;
     Rect decoyZone;
