@@ -13,7 +13,8 @@ from .palette import INK
 
 LINE = 5
 THIN = 3
-_FONT = "LXGW WenKai"
+# 600 finds the heaviest weight under either name. "bold" would thicken the one called Medium.
+_FONT = 'font-family="LXGW WenKai" font-weight="600"'
 
 
 def _smooth(points, closed):
@@ -131,7 +132,7 @@ class Pen:
 
     def text(self, x, y, words, size, fill=INK, outline=None, outline_width=8, anchor="middle"):
         """One line of handwriting; (x, y) is its centre, or its "start" or "end" by `anchor`."""
-        common = (f'x="{x:.1f}" y="{y + size * 0.36:.1f}" font-family="{_FONT}" font-weight="bold" '
+        common = (f'x="{x:.1f}" y="{y + size * 0.36:.1f}" {_FONT} '
                   f'font-size="{size}" text-anchor="{anchor}" xml:space="preserve"')
         if outline:
             self._parts.append(f'<text {common} fill="{outline}" stroke="{outline}" '
